@@ -23,7 +23,7 @@ chrono::year_month_day Calendar(Date date) {
 
 std::optional<Date> Date::Parse(std::string_view text) {
     const std::vector<std::string> fields = Split(text, '-');
-    if (fields.size() != 3 || fields[0].size() != 4 || text.size() != 10) return std::nullopt;
+    if (fields.size() != 3 || text.size() != 10 || text[4] != '-' || text[7] != '-') return {};
     const auto number = [&](int field) { return ParseInt(fields[field]).value_or(0); };
     const Date date{number(0), number(1), number(2)};
     return date.year > 0 && Calendar(date).ok() ? std::optional(date) : std::nullopt;
