@@ -1,0 +1,88 @@
+# shellcheck shell=bash
+# Gibberish: a greeting when a character is chosen, a last word, and the noises some hats make.
+
+clip grunts_1 plain
+    sing 0 0 .22 '170 150 105' ouh rasp=.2 breath=.15
+clip grunts_2 plain
+    sing 0 0 .26 '190 215 140' haah rasp=.3
+clip grunts_3 plain
+    sing 0 0 .3 '230 250 150' aaou size=.92
+clip grunts_4 plain
+    sing 0 0 .2 '150 165 115' erm rasp=.45
+clip grunts_5 plain
+    sing 0 0 .24 '240 300 210' ieeb size=.88 breath=.1
+
+clip voice_man_select plain
+    sing 0 0 .5 '125 150 130 185 165' hee.ioo
+clip voice_man_death plain
+    sing 0 0 .8 '180 270 250 200 110' uaaaaaou vibrato=.03 rasp=.15
+clip voice_woman_select plain
+    sing 0 0 .55 '260 390 380 300 320' iuu.huuu size=.85 breath=.1
+clip voice_woman_death plain
+    sing 0 0 .75 '380 560 520 440 270' aaiiiaaa size=.84 vibrato=.03 breath=.1
+clip voice_gruff_select plain
+    sing 0 0 .5 '85 100 80 105 72' hrm.baa size=1.12 rasp=.5
+clip voice_gruff_death plain
+    sing 0 0 .75 '110 150 125 62' baaaorrh size=1.12 rasp=.7
+clip voice_squeaky_select plain
+    sing 0 0 .42 '520 700 600 900' ii.bi.bii size=.62
+clip voice_squeaky_death plain
+    sing 0 0 .6 '700 1050 950 480' uiiiieeb size=.62 vibrato=.05 wobble=11
+clip voice_posh_select plain
+    sing 0 0 .8 '140 210 170 200 150 115' oo.hoo.hoom size=.97 vibrato=.015
+clip voice_posh_death plain
+    sing 0 0 .9 '170 230 160 290 240 120' oou.maaaiih size=.97 vibrato=.035
+clip voice_granny_select plain
+    sing 0 0 .75 '290 350 310 400 330' eelooiii size=.84 vibrato=.06 wobble=8 rasp=.2
+clip voice_granny_death plain
+    sing 0 0 .95 '340 470 400 430 230' ooo.miiiaa size=.84 vibrato=.08 wobble=8.5 rasp=.25
+clip voice_robot_select plain
+    sing 0 0 .45 110 bii.boo ring=160
+    beep .47 -6 .06 880
+    beep .55 -6 .09 1319
+clip voice_robot_death plain
+    sing 0 0 1 '147 147 147 110 45' er.er.er.roooum ring=160
+    beep 0 -10 .12 1175/587
+clip voice_alien_select plain
+    sing 0 0 .55 '330 620 280 520 740' lilulib.lei size=.72 ring=410 vibrato=.1 wobble=17
+clip voice_alien_death plain
+    sing 0 0 .85 '650 880 420 560 150' uilililulu size=.72 ring=410 vibrato=.18 wobble=14
+clip voice_ghost_select plain
+    sing 0 0 .8 '220 330 350 260' buuuooou size=.9 vibrato=.04 wobble=5 breath=.5
+    finish reverb 70
+clip voice_ghost_death plain
+    sing 0 0 1.1 '300 470 330 380 160' huuooouuuh size=.9 vibrato=.07 wobble=5 breath=.7
+    finish reverb 75
+clip voice_pirate_select plain
+    sing 0 0 .65 '105 150 140 95' iaaarrr size=1.05 rasp=.65 breath=.1
+clip voice_pirate_death plain
+    sing 0 0 1 '140 200 150 190 150 80' ai.aaarrrh size=1.05 rasp=.75 vibrato=.03
+clip voice_beast_select plain
+    sing 0 0 .65 '60 95 88 58' mrroaarr size=1.45 rasp=.9 breath=.3
+clip voice_beast_death plain
+    sing 0 0 1.05 '85 150 190 120 50' raaooouuum size=1.4 rasp=.7 breath=.25
+clip voice_bird_select plain
+    whistle 0 -3 .11 '1400 2300 1800'
+    whistle .15 -3 .11 '1500 2500 1900'
+    sing .3 0 .25 '620 820 700' raab size=.6 rasp=.4
+clip voice_bird_death plain
+    sing 0 0 .55 '600 980 860 430' raaaaob size=.6 rasp=.6
+    burst .3 -10 .6 500 2200 tremolo 16 95
+
+for n in 1 2 3 4; do
+    clip chicken_sounds_$n faint # clucks, one to a footstep
+        sing 0 0 .1$n "$((300 + n * 25)) $((430 + n * 35)) 290" boab size=.7 rasp=.3
+done
+clip chicken_death plain
+    sing 0 0 .85 '340 380 340 400 820 760 600' bo.bo.baaaaab size=.68 rasp=.45
+    burst .5 -12 .6 500 2200 tremolo 14 95
+
+# A whoopee cushion: a flapping neck of rubber
+clip dunce_sounds_1 plain
+    sing 0 0 .35 '95 78 52' broou size=1.3 rasp=.6 breath=.08
+clip dunce_sounds_2 plain
+    sing 0 0 .25 '130 170 290' ruue size=1.1 rasp=.4
+clip dunce_sounds_3 plain
+    sing 0 0 .6 '62 48 70 40 30' oorobo.o.o size=1.4 rasp=.8 breath=.12
+clip dunce_sounds_4 plain
+    sing 0 0 .42 '210 120 85 150' er.rouu size=1.2 rasp=.55 vibrato=.1 wobble=21
