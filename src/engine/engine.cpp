@@ -1,0 +1,59 @@
+#include "engine/engine.h"
+
+#include "engine/content/registry.h"
+
+namespace klomb {
+
+void RegisterEngine([[maybe_unused]] Registry& registry) {
+    // graphics
+
+    // physics
+
+    // animation
+
+    // particles
+
+    // audio
+
+    // ui
+}
+
+struct Engine::Systems {
+    Systems(Content& content, uint64_t seed) : scene(content, seed) {}
+
+    Scene scene;
+};
+
+Engine::Engine(Content& content, uint64_t seed)
+    : _systems(std::make_unique<Systems>(content, seed)) {}
+
+Engine::~Engine() {
+    // Components say goodbye to the systems, so they go first.
+    _systems->scene.Clear();
+}
+
+Scene& Engine::GetScene() {
+    return _systems->scene;
+}
+
+void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
+    Scene& scene = _systems->scene;
+    scene.BeginFrame(realSeconds);
+    // pointer events
+
+    scene.RunStarts();
+    // physics steps
+
+    scene.RunUpdates();
+    // animators
+
+    scene.RunLateUpdates();
+    // particles, sound
+
+    // layout
+
+    if (draw) draw();
+    scene.EndFrame();
+}
+
+}  // namespace klomb
