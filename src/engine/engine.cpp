@@ -1,11 +1,15 @@
 #include "engine/engine.h"
 
 #include "engine/content/registry.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
 
 namespace klomb {
 
 void RegisterEngine([[maybe_unused]] Registry& registry) {
-    // graphics
+    registry.Add<MeshRenderer, Camera, Light, AmbientLight>();
 
     // physics
 
@@ -19,8 +23,9 @@ void RegisterEngine([[maybe_unused]] Registry& registry) {
 }
 
 struct Engine::Systems {
-    Systems(Content& content, uint64_t seed) : scene(content, seed) {}
+    Systems(Content& content, uint64_t seed) : scene(content, seed) { scene.Provide(graphics); }
 
+    Graphics graphics;
     Scene scene;
 };
 

@@ -28,7 +28,7 @@ struct View {
 
     /// The ray from the near plane through a point of the picture, -1..1 from the bottom left.
     Ray RayThrough(Vec2 point) const;
-    bool ShowsLayer(int layer) const { return (hiddenLayers >> layer & 1) == 0; }
+    bool ShowsLayer(int layer) const { return (hiddenLayers >> (layer & 31) & 1) == 0; }
 
     Vec3 position;
     Vec3 right;
