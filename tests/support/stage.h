@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/template.h"
+#include "support/folders.h"
 
 namespace klomb {
 
@@ -30,7 +31,7 @@ public:
     LogCapture capture{[this](LogLevel level, std::string_view line) {
         if (level != LogLevel::Info) problems.emplace_back(line);
     }};
-    Content content{KLOMB_CONTENT_DIR};
+    Content content{ContentFolder()};
     Engine engine;
     Scene& scene = engine.GetScene();
 };
