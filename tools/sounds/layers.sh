@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2154
 # What recipes are made of. A layer starts with AT (seconds into the clip) and DB (its peak beside the
 # other layers); most go on with SECONDS and end with any SoX effects. Pitches are in hertz, and
-# 200/800 is a sweep.
+# 200/800 is a sweep. SoX only sweeps a sine downward that way; for other waves write 800:200.
 
 readonly sound_font=${SOUND_FONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}
 
@@ -136,14 +136,6 @@ notes() {
 
 # cymbal AT DB SECONDS
 cymbal() { notes "$1" "$2" drums '^C,16' lowpass 5000 fade t 0 "$3" "$3"; }
-
-# blast AT DB SECONDS: an explosion, from its crack to its falling debris.
-blast() {
-    burst "$1" $(($2 - 3)) .12 400 4500
-    burst "$1" "$2" "$3" 50 700 vol 20 overdrive 10
-    thud "$1" $(($2 - 2)) .6 80
-    scatter "$(calc "$1 + .2")" $(($2 - 17)) .7 9 crack .04 1400
-}
 
 # splat AT DB: something soft and wet bursts.
 splat() {

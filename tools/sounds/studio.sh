@@ -1,11 +1,11 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # Collects the layers of one clip at a time, mixes them, sets the loudness and writes the file.
 
 readonly rate=32000
 readonly ceiling=-3 # dBFS; leaves room for the encoder's overshoot
 
-# What a clip's loudest tenth of a second measures, in dBFS. The more often it is heard, the lower.
-declare -rA loudness=([faint]=-30 [soft]=-24 [plain]=-19 [loud]=-15)
+# What a clip's loudest moment measures, in dBFS. The more often it is heard, the lower.
+declare -rA loudness=([faint]=-28 [soft]=-22 [plain]=-18 [loud]=-13)
 
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 
@@ -44,6 +44,9 @@ stereo() { channels=2; }
 # finish EFFECT...: SoX effects for the whole mix.
 finish() { finish=("$@"); }
 
+# Gives a blow more body: rounds off its peak and lets the corridor answer.
+punch() { finish norm -1 contrast 40 gain -10 reverb 30 70 60; }
+
 # False while the recipes pass through a clip that was not asked for.
 wanted() { [[ -n $name ]]; }
 
@@ -63,9 +66,9 @@ mix() {
     if (($# > 2)); then sox -m "${@:2}" "$1"; else cp "$2" "$1"; fi
 }
 
-# measure FILE ROW EFFECT...: one figure of SoX's statistics.
+# measure FILE ROW EFFECT...: one figure of the statistics, which SoX only starts to gather after a lead-in.
 measure() {
-    sox "$1" -n "${@:3}" pad 0 .5 stats -w .1 2>&1 | awk -v row="$2" 'index($0, row) == 1 { print $4 }'
+    sox "$1" -n "${@:3}" pad .5 .5 stats -w .05 2>&1 | awk -v row="$2" 'index($0, row) == 1 { print $4 }'
 }
 
 write_clip() {

@@ -3,10 +3,12 @@
 
 clip death_splat loud
     splat 0 0
+    punch
 clip death_crunch loud
     thud 0 -2 .18 120
     scatter 0 0 .26 12 crack .05 1300
     knock .03 -3 .06 480
+    punch
 clip death_pop plain # a cork
     tone 0 0 .11 260/900
     burst 0 -7 .025 700 3000
@@ -22,6 +24,7 @@ clip death_slice loud
     whoosh 0 -2 .12 1200/3600 500
     clang .08 -7 .45 1175
     splat .1 -4
+    punch
 clip death_spin plain
     whoosh 0 0 1.1 500/1500 250 synth 1.1 sine amod 6/22
     whistle .05 -11 .95 '330 520 880' vibrato=.16 wobble=12
@@ -30,6 +33,7 @@ clip death_rocket loud
     burst 0 0 1.6 150 1800 tremolo 27 40
     whoosh 0 -3 1.2 300/2600 500
     whistle .15 -14 .95 '600 1300 2100'
+    punch
 clip death_strike loud # all ten pins
     thud 0 -1 .22 110
     scatter 0 0 .16 6 knock .1 720
@@ -42,10 +46,12 @@ clip death_chomp loud # two bites and a gulp
     done
     tone .55 0 .16 340/110
     bubble .66 -3 .11 190
+    punch
 clip death_grind loud
-    buzz 0 0 1.1 105/62 lowpass 1600 tremolo 17 80
+    buzz 0 0 1.1 105:62 lowpass 1600 tremolo 17 80
     scatter 0 0 .9 18 crack .05 900
     scatter .2 -4 .8 10 bubble .06 350
+    punch
 clip death_sizzle plain # fried, and done
     burst 0 0 1.8 1800 4500 tremolo 13 30
     scatter 0 -1 .9 20 crack .012 2600
@@ -57,6 +63,7 @@ clip death_thud loud
     thud 0 0 .35 90
     notes 0 -4 timpani 'F,,4' fade t 0 .7 .6
     thud .24 -9 .15 120
+    punch
 clip death_power_down plain
     sing 0 0 1.2 '520 300 130 38' ieaoum ring=70
     scatter 0 -6 .4 6 crack .02 2400

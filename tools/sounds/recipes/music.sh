@@ -1,9 +1,9 @@
 # shellcheck shell=bash
 
-loop music plain 53.33334 # 32 bars at 144 beats a minute
+loop music soft 53.33334 # 32 bars at 144 beats a minute
     stereo
     score 0 0 scores/music.abc
 
 clip commercial plain
     stereo
-    score 0 0 scores/commercial.abc fade h 0 4.95 .7
+    score 0 0 scores/commercial.abc fade h 0 5 .7

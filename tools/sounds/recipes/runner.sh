@@ -41,7 +41,7 @@ clip walk_depleted soft
     sing 0 0 .6 '190 170 120' 'hha.hhuuh' breath=.5
 clip ability_fail soft
     beep 0 0 .07 196
-    beep .1 0 .11 185/150
+    beep .1 0 .11 185:150
 clip ability_gained soft
     notes 0 0 celesta "c/g/c'3"
     whoosh 0 -12 .25 900/2600 300
@@ -49,11 +49,12 @@ clip death loud
     thud 0 0 .3 100
     burst 0 -2 .1 600 3500
     clang .01 -8 .5 311
+    punch
 clip door_slam_sound plain
     thud 0 0 .35 90
     knock 0 -2 .14 170
     scatter .04 -11 .2 4 knock .04 750
-    finish reverb 30
+    punch
 clip new_door_reached plain
     notes 0 0 vibraphone "f2 [ac']7"
 clip high_score_checkpoint plain
@@ -71,6 +72,7 @@ clip helmet_hit_sound loud
     clang 0 0 .55 392 tremolo 13 50
     thud 0 0 .18 140
     scatter .15 -10 .35 3 knock .06 560
+    punch
 clip mystery_box_collect_sound plain
     knock 0 -4 .07 300
     notes 0 0 celesta "f/g/b/^c'/f'4"

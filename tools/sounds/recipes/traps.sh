@@ -23,6 +23,7 @@ clip guillotine_impact loud
     thud 0 0 .28 110
     knock 0 -1 .12 250
     clang 0 -7 .5 740
+    punch
 clip scissors_snip plain
     whoosh 0 -4 .12 1800/3400 300 tremolo 90 50
     clang .1 -3 .12 1080
@@ -33,11 +34,13 @@ clip bear_trap_close loud
     clang .04 -1 .4 466
     thud .04 -3 .12 160
     scatter .12 -14 .25 4 clang .06 1000
+    punch
 clip mouse_trap loud
     knock 0 -10 .02 1400
     burst .03 0 .05 900 5000
     knock .03 0 .12 360
     tone .04 -8 .45 210/250 vol 8 overdrive 15 tremolo 27 80
+    punch
 clip staple_close plain
     knock 0 -4 .05 520
     crack .02 -4 .06 2400
@@ -52,6 +55,7 @@ clip shark_bite loud
     knock .22 0 .09 420
     thud .22 0 .22 110
     scatter .24 -3 .18 6 crack .04 1300
+    punch
 loop woodchipper_idle soft 1
     drone 0 sawtooth 54 lowpass 650 tremolo 18 60
     drone -17 triangle 432 tremolo 6 60
@@ -61,6 +65,7 @@ clip woodchipper_activate loud
     whoosh 0 -4 1.7 800/1700 600 tremolo 19 80
     scatter 0 0 1.4 26 crack .06 1100
     thud 0 -2 .2 120
+    punch
 loop spike_log_loop soft 1.5
     rush 0 70 380 tremolo 4 50
     scatter 0 -3 1.5 9 knock .08 230
@@ -74,11 +79,13 @@ clip hammer_impact loud
     knock 0 -3 .15 190
     clang 0 -10 .45 233
     scatter .1 -17 .3 5 crack .03 1500
+    punch
 clip tenderizer_impact loud
     thud 0 0 .3 105
     burst 0 -2 .13 500 2800
     clang 0 -6 .3 349
     whoosh .2 -18 .35 2800/2000 800
+    punch
 clip donut_bounce soft
     thud 0 -2 .13 120
     tone 0 0 .3 140/330 vol 8 overdrive 8 tremolo 22 50
@@ -130,6 +137,7 @@ clip atv_drop loud
     thud 0 0 .35 90
     scatter 0 -6 .3 4 clang .2 340
     sing .1 -4 .6 '70 150 125 80' oaaou size=1.2 rasp=.5
+    punch
 loop police_siren_loop soft 1.6
     whistle 0 0 1.64 '587 800 880 800 587 800 880 800 587'
     drone -14 sawtooth 55 lowpass 400
@@ -139,8 +147,11 @@ loop fuse_loop faint 1.5
     rush 0 2000 4200 tremolo 22 45
     scatter 0 0 1.5 24 crack .01 2800
 clip dynomite_explosion loud
-    blast 0 0 1.5
-    finish reverb 30
+    burst 0 -3 .12 400 4500
+    burst 0 0 2.2 50 900 vol 20 overdrive 10
+    thud 0 -2 .6 80
+    scatter .2 -15 .8 9 crack .04 1400
+    punch
 loop flame_thrower_loop soft 1.5
     rush 0 110 900 tremolo 16 30
     rush -10 1200 3000
@@ -161,5 +172,6 @@ clip laser_break plain
     scatter 0 -4 .3 7 crack .02 2600
 clip laser_burn loud
     tone 0 -2 .2 2600/400
-    buzz 0 0 .55 130/95 bandpass 1100 .6q tremolo 47 70
+    buzz 0 0 .55 130:95 bandpass 1100 .6q tremolo 47 70
     burst .05 -6 .8 1800 4500
+    punch
