@@ -11,6 +11,8 @@
 #include <set>
 #include <span>
 
+#include "support/folders.h"
+
 namespace klomb {
 namespace {
 
@@ -69,7 +71,7 @@ float Likeness(const Samples& a, const Samples& b) {
 
 TEST(Sounds, EveryClipIsDistinctHasHeadroomAndDoesNotClick) {
     std::map<std::string, Samples> heard;
-    for (const auto& entry : std::filesystem::directory_iterator(KLOMB_CONTENT_DIR "/sounds")) {
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "sounds")) {
         const std::string name = entry.path().stem();
         SCOPED_TRACE(name);
         const Channels channels = Decode(entry.path());
