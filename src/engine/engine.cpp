@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/registry.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
@@ -8,7 +10,7 @@
 
 namespace klomb {
 
-void RegisterEngine([[maybe_unused]] Registry& registry) {
+void RegisterEngine(Registry& registry) {
     registry.Add<MeshRenderer, Camera, Light, AmbientLight>();
 
     // physics
@@ -17,7 +19,7 @@ void RegisterEngine([[maybe_unused]] Registry& registry) {
 
     // particles
 
-    // audio
+    registry.Add<AudioListener, AudioSource>();
 
     // ui
 }
@@ -27,6 +29,7 @@ struct Engine::Systems {
 
     Graphics graphics;
     Scene scene;
+    Audio audio{scene};
 };
 
 Engine::Engine(Content& content, uint64_t seed)
@@ -53,7 +56,8 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
     // animators
 
     scene.RunLateUpdates();
-    // particles, sound
+    // particles
+    _systems->audio.Update();
 
     // layout
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/graphics/pixels.h"
+
+namespace klomb {
+
+/// The shapes that effects are drawn with. Each is painted in grey and takes any colour.
+enum class Look {
+    Droplet,   ///< a glossy ball
+    Puff,      ///< a matt, lumpy cloud
+    Flame,     ///< a lumpy blob with a hot core
+    Glow,      ///< fades from the middle to nothing
+    Spark,     ///< a streak with a hot core
+    Star,      ///< five points
+    Sparkle,   ///< four thin points
+    Paper,     ///< a written sheet; tumbles
+    Confetti,  ///< a plain slip; tumbles
+    Disc,      ///< flat, with a soft edge
+    Ring,
+    Splat,  ///< a flat, ragged blot
+    Band,   ///< the same all along, soft at its sides: for trails and lines
+    Beam,   ///< a band with a hot core
+};
+
+/// A look's picture holds brightness divided by this, so that a highlight can outshine its colour.
+inline constexpr float kLookBrightest = 2;
+
+Pixels PaintLook(Look look);
+
+}  // namespace klomb
