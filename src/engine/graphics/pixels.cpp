@@ -15,16 +15,16 @@ Pixels Pixels::Blank(int width, int height) {
     return {width, height, std::vector<Pixel>(width * height)};
 }
 
-bool Pixels::SavePng(const std::filesystem::path& file) const {
+std::vector<std::uint8_t> Pixels::Rgb() const {
     std::vector<std::uint8_t> rgb;
     rgb.reserve(data.size() * 3);
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            const Pixel pixel = At(x, y);
-            rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
-        }
-    }
-    return stbi_write_png(file.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+    for (const Pixel pixel : data) rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+    return rgb;
+}
+
+bool Pixels::SavePng(const std::filesystem::path& file) const {
+    stbi_flip_vertically_on_write(true);
+    return stbi_write_png(file.c_str(), width, height, 3, Rgb().data(), width * 3) != 0;
 }
 
 }  // namespace klomb

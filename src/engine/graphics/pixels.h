@@ -30,6 +30,8 @@ struct Pixels {
 
     /// `x` and `y` count from the bottom left.
     Pixel At(int x, int y) const { return data[y * width + x]; }
+    /// Three bytes a pixel, in the same order.
+    std::vector<std::uint8_t> Rgb() const;
     /// Writes the colours without their alpha. False if the file could not be written.
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 };

@@ -124,6 +124,7 @@ public:
     GlCanvas(glm::ivec2 size, GLenum format);
     ~GlCanvas();
 
+    glm::ivec2 Size() const { return _size; }
     void Activate() const;
     /// Averages the samples into a target of the same size and format.
     void Resolve(const GlTarget& target) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/graphics/view.h"
@@ -8,6 +9,7 @@
 namespace klomb {
 
 class Scene;
+class TextureStore;
 
 /// The see-through things of one view. They are drawn after all solid ones, by sorting key and
 /// then from back to front.
@@ -31,7 +33,7 @@ private:
     std::vector<Entry> _entries;
 };
 
-/// Draws one family of things. The renderer's constructor lists them all.
+/// Draws one family of things.
 class RenderPass {
 public:
     virtual ~RenderPass() = default;
@@ -42,5 +44,8 @@ public:
     /// culling and premultiplied blending.
     virtual void DrawOverlay(Scene&, glm::ivec2 /*size*/) {}
 };
+
+/// Every pass, in the order of their overlays.
+std::vector<std::unique_ptr<RenderPass>> MakePasses(TextureStore& textures);
 
 }  // namespace klomb

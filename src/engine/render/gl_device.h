@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/graphics/graphics.h"
+#include "engine/render/image_filters.h"
+#include "engine/render/mesh_painter.h"
+#include "engine/render/texture_store.h"
+
+namespace klomb {
+
+/// Carries out with OpenGL what is asked of `Graphics`, for as long as it lives.
+class GlDevice final : public GraphicsDevice {
+public:
+    explicit GlDevice(Graphics& graphics);
+    ~GlDevice();
+
+    void DrawView(const Camera& camera, const RenderTexture& target) override;
+    void Execute(const Command& command) override;
+    Pixels ReadBack(const RenderTexture& texture) override;
+
+    /// Runs every pass's overlay on the target.
+    void DrawOverlays(Scene& scene, const RenderTexture& target);
+    /// Copies a picture into that rectangle of the window.
+    void Present(const RenderTexture& picture, glm::ivec4 viewport);
+    /// Frees what belongs to meshes and pictures that are gone.
+    void Sweep();
+
+private:
+    const GlCanvas& CanvasOf(glm::ivec2 size);
+    void Run(const CopyCommand& command);
+    void Run(const BlurCommand& command);
+    void Run(const MaskCommand& command);
+    void Run(const SubtractCommand& command);
+    void Run(const TintCommand& command);
+
+    Graphics& _graphics;
+    MeshPainter _painter;
+    TextureStore _textures{_painter};
+    ImageFilters _filters;
+    std::vector<std::unique_ptr<RenderPass>> _passes;
+    std::vector<std::unique_ptr<GlCanvas>> _canvases;  ///< the one used last comes first
+};
+
+}  // namespace klomb

@@ -1,0 +1,83 @@
+#include "engine/render/image_filters.h"
+
+#include <array>
+
+#include "engine/render/draw_mode.h"
+
+namespace klomb {
+namespace {
+
+constexpr std::string_view kVertex = R"(
+layout(location = 0) in vec2 aCorner;
+out vec2 vAt;
+void main() {
+    vAt = aCorner;
+    gl_Position = vec4(aCorner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kCopy = "void main() { fragment = texture(uSource, vAt); }";
+
+constexpr std::string_view kSmear = R"(
+uniform vec2 uReach;
+void main() {
+    fragment = vec4(0.0);
+    for (float tap = -4.0; tap <= 4.0; ++tap) {
+        fragment += texture(uSource, vAt + uReach * tap / 4.0) * (5.0 - abs(tap)) / 25.0;
+    }
+}
+)";
+
+constexpr std::string_view kTint = R"(
+uniform sampler2D uMask;
+uniform vec4 uColor;
+uniform float uGain;
+void main() {
+    float strength = min(texture(uMask, vAt).r * uGain, 1.0) * uColor.a;
+    fragment = vec4(mix(texture(uSource, vAt).rgb, uColor.rgb, strength), 1.0);
+}
+)";
+
+GlProgram Filter(std::string_view body) {
+    const std::string common = "uniform sampler2D uSource; in vec2 vAt; out vec4 fragment;\n";
+    return GlProgram(kVertex, common + std::string(body));
+}
+
+}  // namespace
+
+ImageFilters::ImageFilters()
+    : _triangle(sizeof(Vec2), {{2, 0}}),
+      _copy(Filter(kCopy)),
+      _smear(Filter(kSmear)),
+      _tint(Filter(kTint)) {
+    _triangle.Upload(std::array{Vec2(0, 0), Vec2(2, 0), Vec2(0, 2)});
+}
+
+void ImageFilters::Copy(const GlTexture& source) {
+    _copy.Use();
+    Fill(source);
+}
+
+void ImageFilters::Smear(const GlTexture& source, Vec2 reach) {
+    _smear.Use();
+    _smear.Set("uReach", reach);
+    Fill(source);
+}
+
+void ImageFilters::Tint(const GlTexture& source, const GlTexture& mask, const Color& color,
+                        float gain) {
+    _tint.Use();
+    _tint.Set("uMask", 1);
+    _tint.Set("uColor", color);
+    _tint.Set("uGain", gain);
+    mask.Bind(1);
+    Fill(source);
+}
+
+void ImageFilters::Fill(const GlTexture& source) {
+    SetDrawMode(DrawMode::Replace);
+    source.Bind();
+    _triangle.Draw();
+}
+
+}  // namespace klomb

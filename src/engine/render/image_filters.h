@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/gl.h"
+
+namespace klomb {
+
+/// Work on whole pictures. Each fills the active target.
+class ImageFilters {
+public:
+    ImageFilters();
+
+    void Copy(const GlTexture& source);
+    /// Blurs along one direction; `reach` is in shares of the picture.
+    void Smear(const GlTexture& source, Vec2 reach);
+    /// Lays `color` over `source` as strongly as `mask` times `gain` says.
+    void Tint(const GlTexture& source, const GlTexture& mask, const Color& color, float gain);
+
+private:
+    void Fill(const GlTexture& source);
+
+    GlGeometry _triangle;
+    GlProgram _copy;
+    GlProgram _smear;
+    GlProgram _tint;
+};
+
+}  // namespace klomb

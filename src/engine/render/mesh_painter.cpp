@@ -1,0 +1,165 @@
+#include "engine/render/mesh_painter.h"
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/model.h"
+#include "engine/render/draw_mode.h"
+#include "engine/render/mesh_shader.h"
+
+namespace klomb {
+namespace {
+
+constexpr int kShadowTexels = 1024;
+constexpr int kShadowUnit = 3;          // a texture unit that no pass uses
+constexpr float kShadowBlur = 1.15f;    // texels
+constexpr float kShadowLift = 0.9f;     // texels that a surface is raised by, not to shade itself
+constexpr float kLowestCaster = 0.06f;  // floors and rugs have nothing beneath them to shade
+constexpr float kConeSoftness = 0.6f;   // the share of a spot light's cone over which it fades
+
+bool IsSolid(const Stage::Item& item) {
+    return item.material->blend == Material::Blend::Opaque &&
+           item.material->color.a * item.color.a >= 1;
+}
+
+/// The depth of the item's farthest corner. In this order floors and walls come after what stands
+/// before them, and their hidden pixels are never shaded.
+float FarDepth(const Stage::Item& item, const View& view) {
+    return glm::dot(item.bounds.Center(), view.forward) +
+           glm::dot(item.bounds.Size() / 2.0f, glm::abs(view.forward));
+}
+
+/// The lamps that reach the item, as the shader takes them.
+std::vector<Vec4> LampsOn(const Stage::Item& item, const Stage& stage) {
+    std::vector<Vec4> packed;
+    for (const Stage::Lamp& lamp : stage.lamps) {
+        const Vec3 nearest = glm::clamp(lamp.position, item.bounds.min, item.bounds.max);
+        if (glm::distance(nearest, lamp.position) >= lamp.range) continue;
+        const float edge = lamp.angle < 360 ? std::cos(glm::radians(lamp.angle / 2)) : -4;
+        packed.insert(packed.end(), {{lamp.position, 1 / lamp.range},
+                                     {lamp.color, edge},
+                                     {lamp.aim, (1 - edge) * kConeSoftness}});
+        if (packed.size() == kMaxLamps * 3) break;
+    }
+    return packed;
+}
+
+void SetStage(const GlProgram& program, const Stage& stage, const ShadowFit& fit) {
+    const View& view = stage.view;
+    program.Set("uAmbient", stage.ambient);
+    program.Set("uKeyColor", stage.keyColor);
+    program.Set("uToKey", -stage.keyDirection);
+    program.Set("uHalfway", glm::normalize(kUp * 1e-3f - stage.keyDirection - view.forward));
+    program.Set("uEye", view.position);
+    program.Set("uRight", view.right);
+    program.Set("uUp", view.up);
+    program.Set("uForward", view.forward);
+
+    const float fogDepth = stage.fog.y - stage.fog.x;
+    const Vec4 fogStart{view.forward, -glm::dot(view.position, view.forward) - stage.fog.x};
+    program.Set("uFogPlane", fogDepth > 0 ? fogStart / fogDepth : Vec4(0));
+    program.Set("uFogColor", Vec3(stage.background.Vector()));
+
+    // Without shadows every point lands on the map's corner, where shadows have faded out.
+    const Mat4 toTexture = PoseMatrix(Vec3(0.5f), kNoRotation, Vec3(0.5f));
+    program.Set("uToShadow", stage.shadows ? toTexture * fit.viewProjection : Mat4(0));
+    program.Set("uShadowMap", kShadowUnit);
+    program.Set("uShadowBlur", kShadowBlur / kShadowTexels);
+    program.Set("uShadowLift", kShadowLift * fit.texelSize);
+}
+
+}  // namespace
+
+MeshPainter::MeshPainter()
+    : _shadowMap(glm::ivec2(kShadowTexels), GL_DEPTH_COMPONENT16), _flat(MakeFlatProgram()) {}
+
+void MeshPainter::Paint(const Stage& stage, const GlCanvas& canvas, BlendQueue& queue) {
+    const ShadowFit fit = ShadowFit::To(stage.view, stage.keyDirection, kShadowTexels);
+    SetDrawMode(DrawMode::Solid);
+    if (stage.shadows) PaintShadows(stage, fit);
+
+    std::vector<const Stage::Item*> solids;
+    for (const Stage::Item& item : stage.items) {
+        if (!stage.view.frustum.Touches(item.bounds)) continue;
+        if (IsSolid(item)) {
+            solids.push_back(&item);
+            continue;
+        }
+        queue.Add(item.sortingKey, item.bounds.Center(), [&] {
+            glEnable(GL_CULL_FACE);
+            PaintLit(stage, fit, item);
+            glDisable(GL_CULL_FACE);
+        });
+    }
+    std::ranges::stable_sort(solids, {}, [&](auto* item) { return FarDepth(*item, stage.view); });
+
+    canvas.Activate();
+    glClearColor(stage.background.r, stage.background.g, stage.background.b, stage.background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _shadowMap.Bind(kShadowUnit);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Stage::Item* item : solids) PaintLit(stage, fit, *item);
+
+    SetDrawMode(DrawMode::Blended);
+    queue.Draw();
+    for (Shader& shader : _shaders) shader.stage = nullptr;
+}
+
+void MeshPainter::PaintFlat(const std::shared_ptr<const Mesh>& mesh, const Mat4& pose,
+                            const Mat4& toClip) {
+    _flat->Use();
+    _flat->Set("uToClip", toClip * pose);
+    Draw(mesh, pose);
+}
+
+void MeshPainter::PaintShadows(const Stage& stage, const ShadowFit& fit) {
+    _shadowMap.Activate();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Only the far sides go into the map, so a lit side cannot be mistaken for its own shadow.
+    glCullFace(GL_FRONT);
+    const Frustum covered(fit.viewProjection);
+    for (const Stage::Item& item : stage.items) {
+        if (!item.caster || !IsSolid(item) || item.bounds.max.y < kLowestCaster) continue;
+        if (!covered.Touches(item.bounds)) continue;
+        PaintFlat(item.caster->ShadowMesh(), item.pose, fit.viewProjection);
+    }
+    glCullFace(GL_BACK);
+}
+
+void MeshPainter::PaintLit(const Stage& stage, const ShadowFit& fit, const Stage::Item& item) {
+    const Material& material = *item.material;
+    const std::vector<Vec4> lamps = LampsOn(item, stage);
+    Shader& shader = _shaders[material.metallic * 2 + !lamps.empty()];
+    if (!shader.program) shader.program = MakeLitProgram(material.metallic, !lamps.empty());
+    const GlProgram& program = *shader.program;
+    program.Use();
+    if (shader.stage != &stage) SetStage(program, stage, fit);
+    shader.stage = &stage;
+
+    const Vec4 tint = material.color.Vector() * item.color.Vector();
+    const bool adds = material.blend == Material::Blend::Additive;
+    program.Set("uToClip", stage.view.viewProjection * item.pose);
+    program.Set("uToWorld", item.pose);
+    program.Set("uNormalToWorld", glm::transpose(glm::inverse(glm::mat3(item.pose))));
+    program.Set("uTint", tint);
+    program.Set("uLook", Vec3(material.replace, material.greyscale, material.unlit));
+    program.Set("uOpacity", Vec2(tint.a, adds ? 0 : tint.a));
+    program.Set("uLampCount", static_cast<int>(lamps.size() / 3));
+    program.Set("uLamps", lamps);
+    Draw(item.mesh, item.pose);
+}
+
+void MeshPainter::Draw(const std::shared_ptr<const Mesh>& mesh, const Mat4& pose) {
+    const float handedness = glm::determinant(glm::mat3(pose));
+    if (handedness == 0) return;
+    glFrontFace(handedness > 0 ? GL_CW : GL_CCW);
+    const GlGeometry& geometry = _geometry.Of(mesh, [&] {
+        std::unique_ptr<GlGeometry> made(
+            new GlGeometry(sizeof(Vertex), {{3, offsetof(Vertex, position)},
+                                            {3, offsetof(Vertex, normal)},
+                                            {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}));
+        made->Upload(mesh->vertices, mesh->indices);
+        return made;
+    });
+    geometry.Draw();
+}
+
+}  // namespace klomb

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/graphics/shadow_fit.h"
+#include "engine/graphics/stage.h"
+#include "engine/render/gl.h"
+#include "engine/render/gpu_cache.h"
+#include "engine/render/render_pass.h"
+
+namespace klomb {
+
+/// Draws the meshes of a stage, with their light and shadows.
+class MeshPainter {
+public:
+    MeshPainter();
+
+    /// Fills the canvas: background, solid meshes, then the see-through ones together with what
+    /// `queue` already holds.
+    void Paint(const Stage& stage, const GlCanvas& canvas, BlendQueue& queue);
+    /// Draws a mesh in plain white with the current switches.
+    void PaintFlat(const std::shared_ptr<const Mesh>& mesh, const Mat4& pose, const Mat4& toClip);
+    /// Frees the buffers of meshes that are gone.
+    void Sweep() { _geometry.Sweep(); }
+
+private:
+    /// A variant of the lit shader.
+    struct Shader {
+        std::unique_ptr<GlProgram> program;
+        const Stage* stage = nullptr;  ///< whose lights and view it holds
+    };
+
+    void PaintShadows(const Stage& stage, const ShadowFit& fit);
+    void PaintLit(const Stage& stage, const ShadowFit& fit, const Stage::Item& item);
+    void Draw(const std::shared_ptr<const Mesh>& mesh, const Mat4& pose);
+
+    GpuCache<Mesh, GlGeometry> _geometry;
+    GlTarget _shadowMap;
+    std::unique_ptr<GlProgram> _flat;
+    std::array<Shader, 4> _shaders;
+};
+
+}  // namespace klomb

@@ -1,0 +1,35 @@
+#include "engine/render/renderer.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/render/gl_device.h"
+
+namespace klomb {
+
+Renderer::Renderer(Scene& scene)
+    : _scene(scene), _device(std::make_unique<GlDevice>(scene.Service<Graphics>())) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(glm::ivec2 size) {
+    size = glm::max(size, 1);
+    const Ref<Camera> camera = Camera::Main(_scene);
+    if (!camera || _frame->Size() != size) _frame = RenderTexture::Create(size.x, size.y);
+    _device->Sweep();
+    if (camera) _scene.Service<Graphics>().Render(*camera, *_frame);
+    _device->DrawOverlays(_scene, *_frame);
+    _triangles = GlGeometry::TakeTriangleCount();
+}
+
+void Renderer::Present(glm::ivec4 viewport) {
+    _device->Present(*_frame, viewport);
+}
+
+Pixels Renderer::Screenshot() {
+    return _device->ReadBack(*_frame);
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+}  // namespace klomb

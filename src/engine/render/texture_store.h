@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/graphics/render_texture.h"
+#include "engine/render/gl.h"
+#include "engine/render/gpu_cache.h"
+
+namespace klomb {
+
+class MeshPainter;
+struct Sprite;
+
+/// The OpenGL textures behind pictures: premultiplied, with v = 0 at the bottom. Each is made when
+/// first asked for, which may be in the middle of a pass and may change what texture unit 0 holds.
+class TextureStore {
+public:
+    explicit TextureStore(MeshPainter& painter) : _painter(painter) {}
+
+    /// For a sprite that is no icon.
+    const GlTexture& Of(const Sprite& sprite);
+    const GlTarget& Of(const RenderTexture& texture);
+
+    /// Frees the textures of pictures that are gone.
+    void Sweep() { _pictures.Sweep(); }
+
+private:
+    MeshPainter& _painter;
+    std::map<const Sprite*, std::unique_ptr<GlTarget>> _sprites;
+    GpuCache<RenderTexture, GlTarget> _pictures;
+};
+
+}  // namespace klomb
