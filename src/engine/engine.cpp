@@ -7,6 +7,8 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/ui/ui.h"
+#include "platform/input.h"
 
 namespace klomb {
 
@@ -21,15 +23,21 @@ void RegisterEngine(Registry& registry) {
 
     registry.Add<AudioListener, AudioSource>();
 
-    // ui
+    RegisterUi(registry);
 }
 
 struct Engine::Systems {
-    Systems(Content& content, uint64_t seed) : scene(content, seed) { scene.Provide(graphics); }
+    Systems(Content& content, uint64_t seed) : scene(content, seed) {
+        scene.Provide(graphics);
+        scene.Provide(idleHands);
+        scene.Provide(ui);
+    }
 
+    Input idleHands;  ///< until somebody provides the real input
     Graphics graphics;
     Scene scene;
     Audio audio{scene};
+    Ui ui{scene};
 };
 
 Engine::Engine(Content& content, uint64_t seed)
@@ -47,7 +55,7 @@ Scene& Engine::GetScene() {
 void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
     Scene& scene = _systems->scene;
     scene.BeginFrame(realSeconds);
-    // pointer events
+    _systems->ui.HandleInput(scene.Service<Input>());
 
     scene.RunStarts();
     // physics steps
@@ -59,7 +67,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
     // particles
     _systems->audio.Update();
 
-    // layout
+    _systems->ui.LayOut();
 
     if (draw) draw();
     scene.EndFrame();

@@ -19,21 +19,22 @@ Vec2 ScreenToLocal(const Canvas& canvas, const Object& object, Vec2 point) {
     if (canvas.space == Canvas::Space::World) {
         const Ref<Camera> camera = Camera::Main(canvas.GetScene());
         if (!camera) return kNowhere;
-        ray = camera->ScreenToRay(point);
+        ray = camera->ScreenToRay(FlipVertically(point));
     }
     const Vec3 normal = object.Forward();
     const float distance =
         glm::dot(object.Position() - ray.origin, normal) / glm::dot(ray.direction, normal);
     const Vec3 scale = object.Scale();
     if (!std::isfinite(distance) || scale.x * scale.y == 0) return kNowhere;
-    return Vec2(glm::inverse(object.Rotation()) * (ray.At(distance) - object.Position())) / Vec2(scale);
+    return Vec2(glm::inverse(object.Rotation()) * (ray.At(distance) - object.Position())) /
+           Vec2(scale);
 }
 
 Vec2 CanvasToScreen(const Canvas& canvas, Vec2 point) {
     const Vec3 world = canvas.Owner().PointToWorld({point, 0});
     if (canvas.space == Canvas::Space::Screen) return world;
     const Ref<Camera> camera = Camera::Main(canvas.GetScene());
-    return camera ? Vec2(camera->WorldToScreen(world)) : kNowhere;
+    return camera ? FlipVertically(camera->WorldToScreen(world)) : kNowhere;
 }
 
 bool Listens(const Object& object) {
@@ -44,7 +45,8 @@ bool Listens(const Object& object) {
 
 bool IsHit(const Canvas& canvas, const Widget& widget, Vec2 point) {
     const Object& object = *widget.object;
-    if (!widget.takesInput || !widget.area.Contains(ScreenToLocal(canvas, object, point))) return false;
+    if (!widget.takesInput || !widget.area.Contains(ScreenToLocal(canvas, object, point)))
+        return false;
     if (widget.clip && !widget.clip->Contains(ScreenToLocal(canvas, canvas.Owner(), point))) {
         return false;
     }
@@ -54,7 +56,8 @@ bool IsHit(const Canvas& canvas, const Widget& widget, Vec2 point) {
 
 /// The part of a widget that is in sight, in its canvas's space.
 Box VisiblePart(const Canvas& canvas, const Widget& widget) {
-    Box box = widget.area.Transformed(glm::inverse(canvas.Owner().Matrix()) * widget.object->Matrix());
+    Box box =
+        widget.area.Transformed(glm::inverse(canvas.Owner().Matrix()) * widget.object->Matrix());
     if (canvas.space == Canvas::Space::Screen) box = box.Within(canvas.Area());
     return box.Within(widget.clip.value_or(box));
 }
@@ -63,7 +66,8 @@ Access AccessTo(const Canvas& canvas, const Widget& widget) {
     const Box visible = VisiblePart(canvas, widget);
     if (visible.IsEmpty()) return {};
     const Ref<Object> listener = ListenerOf(widget.object);
-    for (const Vec2 spot : {Vec2(0.5f), {0.5f, 0.25f}, {0.5f, 0.75f}, {0.25f, 0.5f}, {0.75f, 0.5f}}) {
+    for (const Vec2 spot :
+         {Vec2(0.5f), {0.5f, 0.25f}, {0.5f, 0.75f}, {0.25f, 0.5f}, {0.75f, 0.5f}}) {
         const Vec2 point = CanvasToScreen(canvas, visible.At(spot));
         if (ListenerOf(HitTest(canvas.GetScene(), point)) != listener) continue;
         return {widget.disabled ? Access::State::Disabled : Access::State::Open, point};

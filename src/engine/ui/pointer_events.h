@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/calls.h"
+#include "engine/scene/call.h"
 #include "engine/ui/pointer_listener.h"
 
 namespace klomb {
