@@ -1,0 +1,9 @@
+#include "game/game.h"
+
+namespace klomb {
+
+void RegisterMenus(Registry& types) {
+    types.Add<>();
+}
+
+}  // namespace klomb
