@@ -7,6 +7,9 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/particles/emitter.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/renderers.h"
 #include "engine/ui/ui.h"
 #include "platform/input.h"
 
@@ -19,7 +22,7 @@ void RegisterEngine(Registry& registry) {
 
     // animation
 
-    // particles
+    registry.Add<Emitter, SpriteRenderer, LineRenderer, TrailRenderer>();
 
     registry.Add<AudioListener, AudioSource>();
 
@@ -36,6 +39,7 @@ struct Engine::Systems {
     Input idleHands;  ///< until somebody provides the real input
     Graphics graphics;
     Scene scene;
+    ParticleSystem particles{scene};
     Audio audio{scene};
     Ui ui{scene};
 };
@@ -64,7 +68,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
     // animators
 
     scene.RunLateUpdates();
-    // particles
+    _systems->particles.Update();
     _systems->audio.Update();
 
     _systems->ui.LayOut();

@@ -1,9 +1,10 @@
 #include "game/game.h"
+#include "game/level/props/rotators.h"
 
 namespace klomb {
 
 void RegisterProps(Registry& types) {
-    types.Add<>();
+    types.Add<Rotator, ObjectRotate>();
 }
 
 }  // namespace klomb

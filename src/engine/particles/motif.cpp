@@ -1,11 +1,16 @@
-#include "engine/particles/look.h"
+#include "engine/particles/motif.h"
+
+#include "base/names.h"
 
 // Every shape is a function of a point in the square -1..1, with +y up.
 
 namespace klomb {
 namespace {
 
-constexpr int kPixelsASide = 128;
+constexpr int kColumns = 4;
+constexpr int kCellPixels = 128;
+/// A cell reaches this far beyond its motif, so that neighbours never bleed into each other.
+constexpr float kCellReach = 1.15f;
 
 struct Paint {
     float brightness = 1;
@@ -61,44 +66,58 @@ Paint Splat(Vec2 point) {
     return {0.9f, Below(glm::length(point), outline)};
 }
 
-Paint PaintAt(Look look, Vec2 point) {
+Paint PaintAt(Motif motif, Vec2 point) {
     const float radius = glm::length(point);
     const float across = std::abs(point.x);
-    switch (look) {
-        case Look::Droplet: return Droplet(point);
-        case Look::Puff: return Puff(point);
-        case Look::Flame: return Flame(point);
-        case Look::Glow: return {1 + 0.5f * Below(radius, 0.4f, 0.4f), Below(radius, 1, 1)};
-        case Look::Spark: return {1 + Below(radius, 0.7f, 0.5f), Below(radius, 0.98f, 0.2f)};
-        case Look::Star: {
+    switch (motif) {
+        case Motif::Droplet: return Droplet(point);
+        case Motif::Puff: return Puff(point);
+        case Motif::Flame: return Flame(point);
+        case Motif::Glow: return {1 + 0.5f * Below(radius, 0.4f, 0.4f), Below(radius, 1, 1)};
+        case Motif::Spark: return {1 + Below(radius, 0.7f, 0.5f), Below(radius, 0.98f, 0.2f)};
+        case Motif::Star: {
             const float reach = Pointed(point, 5, 0.52f);
             return {0.8f + 0.35f * Below(reach, 0.76f, 0.1f), Below(reach, 0.98f, 0.08f)};
         }
-        case Look::Sparkle:
+        case Motif::Sparkle:
             return {1 + Below(radius, 0.45f, 0.35f), Below(Pointed(point, 4, 0.3f), 1, 0.15f)};
-        case Look::Paper: return Paper(point);
-        case Look::Confetti: return {1, Below(std::max(across + 0.4f, std::abs(point.y)), 0.98f)};
-        case Look::Disc: return {1, Below(radius, 1, 0.3f)};
-        case Look::Ring: return {1, Below(std::abs(radius - 0.86f), 0.12f)};
-        case Look::Splat: return Splat(point);
-        case Look::Band: return {1, Below(across, 1, 0.3f)};
-        case Look::Beam: return {1 + Below(across, 0.45f, 0.3f), Below(across, 1, 0.7f)};
+        case Motif::Paper: return Paper(point);
+        case Motif::Confetti: return {1, Below(std::max(across + 0.4f, std::abs(point.y)), 0.98f)};
+        case Motif::Disc: return {1, Below(radius, 1, 0.3f)};
+        case Motif::Ring: return {1, Below(std::abs(radius - 0.86f), 0.12f)};
+        case Motif::Splat: return Splat(point);
+        case Motif::Band: return {1, Below(across, 1, 0.3f)};
+        case Motif::Beam: return {1 + Below(across, 0.45f, 0.3f), Below(across, 1, 0.7f)};
     }
     return {};
 }
 
+glm::ivec2 CellOf(Motif motif) {
+    return {static_cast<int>(motif) % kColumns, static_cast<int>(motif) / kColumns};
+}
+
 }  // namespace
 
-Pixels PaintLook(Look look) {
-    Pixels pixels{kPixelsASide, kPixelsASide};
-    for (int y = 0; y < kPixelsASide; ++y) {
-        for (int x = 0; x < kPixelsASide; ++x) {
-            const Paint paint = PaintAt(look, (Vec2(x, y) + 0.5f) * (2.0f / kPixelsASide) - 1.0f);
-            const float grey = paint.brightness / kLookBrightest;
-            pixels.data.push_back(Pixel::FromColor({grey, grey, grey, paint.alpha}));
+Pixels PaintMotifSheet() {
+    Pixels sheet = Pixels::Blank(kColumns * kCellPixels, kColumns * kCellPixels);
+    std::ranges::fill(sheet.data, Pixel{0, 0, 0, 0});
+    for (const Motif motif : EnumValues<Motif>()) {
+        for (int i = 0; i < kCellPixels * kCellPixels; ++i) {
+            const glm::ivec2 inCell{i % kCellPixels, i / kCellPixels};
+            const Vec2 point = ((Vec2(inCell) + 0.5f) * (2.0f / kCellPixels) - 1.0f) * kCellReach;
+            const Paint paint = PaintAt(motif, point);
+            const float grey = paint.brightness / kMotifBrightest * paint.alpha;
+            const glm::ivec2 at = CellOf(motif) * kCellPixels + inCell;
+            sheet.data[at.y * sheet.width + at.x] =
+                Pixel::FromColor({grey, grey, grey, paint.alpha});
         }
     }
-    return pixels;
+    return sheet;
+}
+
+Vec2 OnMotifSheet(Motif motif, Vec2 point) {
+    return (Vec2(CellOf(motif)) + 0.5f + point * (0.5f / kCellReach)) /
+           static_cast<float>(kColumns);
 }
 
 }  // namespace klomb

@@ -5,7 +5,7 @@
 namespace klomb {
 
 /// The shapes that effects are drawn with. Each is painted in grey and takes any colour.
-enum class Look {
+enum class Motif {
     Droplet,   ///< a glossy ball
     Puff,      ///< a matt, lumpy cloud
     Flame,     ///< a lumpy blob with a hot core
@@ -22,9 +22,13 @@ enum class Look {
     Beam,   ///< a band with a hot core
 };
 
-/// A look's picture holds brightness divided by this, so that a highlight can outshine its colour.
-inline constexpr float kLookBrightest = 2;
+/// The sheet holds brightness divided by this, so that a highlight can outshine its colour.
+inline constexpr float kMotifBrightest = 2;
 
-Pixels PaintLook(Look look);
+/// One picture with every motif on it, premultiplied by its alpha.
+Pixels PaintMotifSheet();
+
+/// Where a point of a motif, -1..1 from its bottom left, lies on the sheet.
+Vec2 OnMotifSheet(Motif motif, Vec2 point);
 
 }  // namespace klomb
