@@ -25,3 +25,10 @@ function(klomb_layer name folder)
     file(CREATE_LINK ${folder} ${view}/${name} SYMBOLIC)
     target_include_directories(${name} PUBLIC ${view})
 endfunction()
+
+# The program made of a folder's main.cpp and that folder's layer.
+function(klomb_program name folder layer)
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${layer})
+    klomb_precompile(${name})
+endfunction()

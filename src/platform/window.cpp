@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <malloc.h>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -43,6 +45,15 @@ void OpenAccelerometer() {
     }
 }
 
+/// A software renderer takes and frees megabytes every frame. If they went back to the system
+/// each time, page faults would double the frame time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
 /// With no display to be found, SDL falls back to a driver that shows nothing.
 bool HasDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -64,6 +75,7 @@ Window::Window(Mode mode) {
         Close();
         throw std::runtime_error(fmt::format("{}{}", problem, reason));
     };
+    KeepFreedMemory();
     const bool visible = mode == Mode::Visible;
     if (!visible) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -1,0 +1,54 @@
+#include "app/app.h"
+
+#include <utility>
+
+#include "engine/scene/app_listener.h"
+#include "game/game.h"
+
+namespace klomb {
+
+App::App(const Options& options)
+    : _preferences(options.dataFolder),
+      _content(options.contentFolder),
+      _engine(_content, options.seed) {
+    _device.dataFolder = options.dataFolder;
+    if (options.date) _device.SetDate(*options.date);
+
+    RegisterEngine(_content.Types());
+    RegisterGame(_content.Types());
+
+    Scene& scene = GetScene();
+    scene.Provide(_device);
+    scene.Provide(_preferences);
+    scene.Provide(_input);
+}
+
+App::~App() {
+    SetPresence(false, _paused);
+    GetScene().Broadcast<AppListener>([](AppListener& listener) { listener.OnQuit(); });
+    GetScene().Clear();
+}
+
+void App::Boot() {
+    GetScene().LoadScene(0);
+}
+
+void App::Frame(float seconds, const std::function<void()>& draw) {
+    _feed.Advance(_input, seconds);
+    _device.PassTime(seconds);
+    _engine.Frame(seconds, draw);
+    _preferences.Commit();
+}
+
+void App::SetPresence(bool focused, bool paused) {
+    const auto announce = [this](bool& state, bool value, void (AppListener::*notice)(bool)) {
+        if (std::exchange(state, value) == value) return;
+        GetScene().Broadcast<AppListener>([&](AppListener& each) { (each.*notice)(value); });
+        _preferences.Commit();
+    };
+    if (!paused) announce(_paused, false, &AppListener::OnPause);
+    announce(_focused, focused && !paused, &AppListener::OnFocus);
+    if (paused) announce(_paused, true, &AppListener::OnPause);
+}
+
+}  // namespace klomb

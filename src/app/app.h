@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/options.h"
+#include "engine/content/content.h"
+#include "engine/engine.h"
+#include "platform/input_feed.h"
+#include "platform/preferences.h"
+
+namespace klomb {
+
+/// One launch: the platform's services, the engine and the game put together. It has no window
+/// and no clock of its own, so the player's loop, the driver and the tests all run the same thing.
+class App {
+public:
+    /// The scene is empty until one is loaded. Throws if the data folder cannot be used.
+    explicit App(const Options& options);
+    /// Quits as a phone does: the focus goes first.
+    ~App();
+
+    Scene& GetScene() { return _engine.GetScene(); }
+    InputFeed& Feed() { return _feed; }
+
+    /// Loads and checks the content; the game begins with the next frame.
+    void Boot();
+    /// `draw`, if there is one, is called when the scene is ready to be seen.
+    void Frame(float seconds, const std::function<void()>& draw = {});
+    /// Tells the components, if anything has changed.
+    void SetPresence(bool focused, bool paused);
+
+private:
+    Device _device;
+    Preferences _preferences;
+    InputFeed _feed;
+    Input _input;
+    Content _content;
+    Engine _engine;
+    bool _focused = true;
+    bool _paused = false;
+};
+
+}  // namespace klomb

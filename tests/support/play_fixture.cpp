@@ -1,0 +1,38 @@
+#include "support/play_fixture.h"
+
+#include "base/text.h"
+#include "engine/ui/hit_test.h"
+
+namespace klomb {
+
+PlayFixture::PlayFixture(Options options)
+    : capture([this](LogLevel level, std::string_view line) {
+          log.emplace_back(line);
+          if (level != LogLevel::Info) problems.emplace_back(line);
+      }),
+      driver(std::move(options), output) {
+    driver.Launch();
+}
+
+PlayFixture::~PlayFixture() {
+    EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+void PlayFixture::Play(std::string_view script) {
+    std::istringstream lines(ReplaceAll(std::string(script), ";", "\n"));
+    driver.Run(lines, "test");
+}
+
+std::vector<std::string> PlayFixture::Fired(std::string_view event) const {
+    std::vector<std::string> payloads;
+    for (const Driver::Event& fired : driver.Events()) {
+        if (fired.name == event) payloads.push_back(fired.payload);
+    }
+    return payloads;
+}
+
+std::vector<std::string> PlayFixture::Texts() {
+    return VisibleTexts(GetScene());
+}
+
+}  // namespace klomb

@@ -1,0 +1,116 @@
+#include "drive/commands.h"
+
+#include <fmt/ostream.h>
+
+#include "base/text.h"
+#include "drive/driver.h"
+#include "drive/hand.h"
+#include "drive/words.h"
+#include "engine/scene/call.h"
+#include "engine/ui/hit_test.h"
+
+namespace klomb {
+namespace {
+
+struct Command {
+    std::string_view usage;  ///< the name, then a word for each argument; [optional] ones last
+    void (*run)(Driver& driver, const Words& words);
+};
+
+void DragBetween(Driver& driver, const Words& words) {
+    const Vec2 from = Aim(driver, words[1]);
+    Drag(driver, from, Aim(driver, words[2]), words.Seconds(3, 0.3f));
+}
+
+void PressNamedKey(Driver& driver, const Words& words) {
+    const std::optional<Key> key = ParseEnum<Key>(words[1]);
+    if (!key) throw std::runtime_error("the keys are Left, Right, Up, Down, Confirm and Back");
+    PressKey(driver, *key, words.Seconds(2));
+}
+
+void TurnWheel(Driver& driver, const Words& words) {
+    driver.GetApp().Feed().MovePointer(Aim(driver, words[1]));
+    driver.GetApp().Feed().Scroll(words.Number(2));
+    driver.Step();
+}
+
+void SetPreference(Driver& driver, const Words& words) {
+    Preferences& preferences = driver.GetScene().Service<Preferences>();
+    if (const std::optional<int> whole = ParseInt(words[2])) {
+        preferences.SetInt(words[1], *whole);
+    } else if (const std::optional<float> number = ParseFloat(words[2])) {
+        preferences.SetFloat(words[1], *number);
+    } else {
+        preferences.SetString(words[1], words[2]);
+    }
+}
+
+void Relaunch(Driver& driver, const Words& words) {
+    if (words.Count() > 1) {
+        const std::optional<Date> date = Date::Parse(words[1]);
+        if (!date) throw std::runtime_error("that is no date");
+        driver.LaunchOptions().date = date;
+    }
+    driver.Launch();
+}
+
+void CallMethod(Driver& driver, const Words& words) {
+    const Ref<Object> object = driver.GetScene().Find(words[1]);
+    if (!object) throw std::runtime_error("there is no object of that name");
+    const Call call(Json::Parse(QuoteJson(words[2]), "call"));
+    call.Run(call.Resolve(*object));
+}
+
+void PrintTexts(Driver& driver, const Words&) {
+    for (const std::string& text : VisibleTexts(driver.GetScene())) {
+        fmt::print(driver.Out(), "text {}\n", ReplaceAll(text, "\n", " "));
+    }
+}
+
+void PrintStats(Driver& driver, const Words&) {
+    fmt::print(driver.Out(), "{}\n", driver.Stats().Report(driver.GetScene().CountObjects()));
+}
+
+void Tilt(Driver& driver, const Words& words) {
+    driver.GetApp().Feed().SetAcceleration(kRight * words.Number(1));
+}
+
+constexpr Command kCommands[] = {
+    {"wait SECONDS", [](Driver& d, const Words& w) { d.Wait(w.Seconds(1)); }},
+    {"until EVENT [SECONDS]", [](Driver& d, const Words& w) { d.Until(w[1], w.Seconds(2, 60)); }},
+    {"tap TARGET", [](Driver& d, const Words& w) { Tap(d, Aim(d, w[1])); }},
+    {"hold TARGET", [](Driver& d, const Words& w) { Hold(d, Aim(d, w[1])); }},
+    {"release", [](Driver& d, const Words&) { Release(d); }},
+    {"drag TARGET TARGET [SECONDS]", DragBetween},
+    {"wheel TARGET NOTCHES", TurnWheel},
+    {"back", [](Driver& d, const Words&) { PressKey(d, Key::Back, 0); }},
+    {"key KEY [SECONDS]", PressNamedKey},
+    {"tilt G", Tilt},
+    {"monkey SECONDS", [](Driver& d, const Words& w) { Monkey(d, w.Seconds(1)); }},
+    {"pref KEY VALUE", SetPreference},
+    {"relaunch [YYYY-MM-DD]", Relaunch},
+    {"call OBJECT CALL", CallMethod},
+    {"texts", PrintTexts},
+    {"render on|off", [](Driver& d, const Words& w) { d.drawsEveryFrame = w.IsOn(1); }},
+    {"shot FILE", [](Driver& d, const Words& w) { d.onShot(w[1]); }},
+    {"stats", PrintStats},
+};
+
+}  // namespace
+
+void RunCommand(Driver& driver, std::string_view line) {
+    const Words words(line);
+    if (words.Count() == 0 || words[0].starts_with('#')) return;
+    for (const Command& command : kCommands) {
+        const Words usage(command.usage);
+        if (usage[0] != words[0]) continue;
+        const size_t optional = std::ranges::count(command.usage, '[');
+        if (words.Count() > usage.Count() || words.Count() + optional < usage.Count()) {
+            throw std::runtime_error(fmt::format("usage: {}", command.usage));
+        }
+        return command.run(driver, words);
+    }
+    throw std::runtime_error("there is no such command");
+}
+
+}  // namespace klomb

@@ -1,0 +1,46 @@
+#include "drive/frame_stats.h"
+
+#include <unistd.h>
+#include <fstream>
+#include <numeric>
+
+#include <fmt/format.h>
+
+namespace klomb {
+namespace {
+
+double Mean(const std::vector<float>& values) {
+    return values.empty() ? 0 : std::reduce(values.begin(), values.end(), 0.0) / values.size();
+}
+
+float Percentile99(std::vector<float> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() * 99 / 100];
+}
+
+double ResidentMegabytes() {
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+}  // namespace
+
+void FrameStats::Add(float simulationMs, float frameMs, int triangles) {
+    _simulationMs.push_back(simulationMs);
+    _frameMs.push_back(frameMs);
+    if (triangles > 0) _triangles.push_back(static_cast<float>(triangles));
+}
+
+std::string FrameStats::Report(int objects) {
+    std::string line = fmt::format(
+        R"({{"frames": {}, "sim_ms": {:.3f}, "sim_ms_p99": {:.3f}, "frame_ms": {:.3f}, )"
+        R"("frame_ms_p99": {:.3f}, "triangles": {:.0f}, "objects": {}, "rss_mb": {:.1f}}})",
+        _frameMs.size(), Mean(_simulationMs), Percentile99(_simulationMs), Mean(_frameMs),
+        Percentile99(_frameMs), Mean(_triangles), objects, ResidentMegabytes());
+    *this = {};
+    return line;
+}
+
+}  // namespace klomb
