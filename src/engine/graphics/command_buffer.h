@@ -48,7 +48,8 @@ struct TintCommand {
     bool solid = false;  ///< at full strength wherever the mask is not black, instead of a glow
 };
 
-using Command = std::variant<CopyCommand, BlurCommand, MaskCommand, SubtractCommand, TintCommand>;
-using CommandBuffer = std::vector<Command>;
+using ImageCommand =
+    std::variant<CopyCommand, BlurCommand, MaskCommand, SubtractCommand, TintCommand>;
+using CommandBuffer = std::vector<ImageCommand>;
 
 }  // namespace klomb

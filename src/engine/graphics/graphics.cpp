@@ -35,7 +35,7 @@ void Graphics::Render(Camera& camera, const RenderTexture& target) {
 
 void Graphics::Execute(const CommandBuffer& commands) {
     if (!device) return;
-    for (const Command& command : commands) device->Execute(command);
+    for (const ImageCommand& command : commands) device->Execute(command);
 }
 
 Pixels Graphics::ReadBack(const RenderTexture& texture) {

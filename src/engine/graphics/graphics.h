@@ -8,7 +8,7 @@ namespace klomb {
 class GraphicsDevice {
 public:
     virtual void DrawView(const Camera& camera, const RenderTexture& target) = 0;
-    virtual void Execute(const Command& command) = 0;
+    virtual void Execute(const ImageCommand& command) = 0;
     virtual Pixels ReadBack(const RenderTexture& texture) = 0;
 
 protected:

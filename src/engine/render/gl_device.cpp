@@ -22,12 +22,12 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::DrawView(const Camera& camera, const RenderTexture& target) {
-    const Stage stage = Stage::Of(camera);
-    BlendQueue queue(stage.view);
-    for (const auto& pass : _passes) pass->QueueWorld(camera.GetScene(), stage.view, queue);
+    const Snapshot snapshot = Snapshot::Of(camera);
+    BlendQueue queue(snapshot.view);
+    for (const auto& pass : _passes) pass->QueueWorld(camera.GetScene(), snapshot.view, queue);
 
     const GlCanvas& canvas = CanvasOf(target.Size());
-    _painter.Paint(stage, canvas, queue);
+    _painter.Paint(snapshot, canvas, queue);
     if (!camera.depthTexture) {
         const GLenum depth = GL_DEPTH_ATTACHMENT;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
@@ -35,7 +35,7 @@ void GlDevice::DrawView(const Camera& camera, const RenderTexture& target) {
     canvas.Resolve(_textures.Of(target));
 }
 
-void GlDevice::Execute(const Command& command) {
+void GlDevice::Execute(const ImageCommand& command) {
     std::visit(
         [this](const auto& step) {
             _textures.Of(step.target).Activate();

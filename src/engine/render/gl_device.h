@@ -14,7 +14,7 @@ public:
     ~GlDevice();
 
     void DrawView(const Camera& camera, const RenderTexture& target) override;
-    void Execute(const Command& command) override;
+    void Execute(const ImageCommand& command) override;
     Pixels ReadBack(const RenderTexture& texture) override;
 
     /// Runs every pass's overlay on the target.

@@ -15,22 +15,22 @@ constexpr float kShadowLift = 0.9f;     // texels that a surface is raised by, n
 constexpr float kLowestCaster = 0.06f;  // floors and rugs have nothing beneath them to shade
 constexpr float kConeSoftness = 0.6f;   // the share of a spot light's cone over which it fades
 
-bool IsSolid(const Stage::Item& item) {
+bool IsSolid(const Snapshot::Item& item) {
     return item.material->blend == Material::Blend::Opaque &&
            item.material->color.a * item.color.a >= 1;
 }
 
 /// The depth of the item's farthest corner. In this order floors and walls come after what stands
 /// before them, and their hidden pixels are never shaded.
-float FarDepth(const Stage::Item& item, const View& view) {
+float FarDepth(const Snapshot::Item& item, const View& view) {
     return glm::dot(item.bounds.Center(), view.forward) +
            glm::dot(item.bounds.Size() / 2.0f, glm::abs(view.forward));
 }
 
 /// The lamps that reach the item, as the shader takes them.
-std::vector<Vec4> LampsOn(const Stage::Item& item, const Stage& stage) {
+std::vector<Vec4> LampsOn(const Snapshot::Item& item, const Snapshot& snapshot) {
     std::vector<Vec4> packed;
-    for (const Stage::Lamp& lamp : stage.lamps) {
+    for (const Snapshot::Lamp& lamp : snapshot.lamps) {
         const Vec3 nearest = glm::clamp(lamp.position, item.bounds.min, item.bounds.max);
         if (glm::distance(nearest, lamp.position) >= lamp.range) continue;
         const float edge = lamp.angle < 360 ? std::cos(glm::radians(lamp.angle / 2)) : -4;
@@ -42,25 +42,25 @@ std::vector<Vec4> LampsOn(const Stage::Item& item, const Stage& stage) {
     return packed;
 }
 
-void SetStage(const GlProgram& program, const Stage& stage, const ShadowFit& fit) {
-    const View& view = stage.view;
-    program.Set("uAmbient", stage.ambient);
-    program.Set("uKeyColor", stage.keyColor);
-    program.Set("uToKey", -stage.keyDirection);
-    program.Set("uHalfway", glm::normalize(kUp * 1e-3f - stage.keyDirection - view.forward));
+void SetSnapshot(const GlProgram& program, const Snapshot& snapshot, const ShadowFit& fit) {
+    const View& view = snapshot.view;
+    program.Set("uAmbient", snapshot.ambient);
+    program.Set("uKeyColor", snapshot.keyColor);
+    program.Set("uToKey", -snapshot.keyDirection);
+    program.Set("uHalfway", glm::normalize(kUp * 1e-3f - snapshot.keyDirection - view.forward));
     program.Set("uEye", view.position);
     program.Set("uRight", view.right);
     program.Set("uUp", view.up);
     program.Set("uForward", view.forward);
 
-    const float fogDepth = stage.fog.y - stage.fog.x;
-    const Vec4 fogStart{view.forward, -glm::dot(view.position, view.forward) - stage.fog.x};
+    const float fogDepth = snapshot.fog.y - snapshot.fog.x;
+    const Vec4 fogStart{view.forward, -glm::dot(view.position, view.forward) - snapshot.fog.x};
     program.Set("uFogPlane", fogDepth > 0 ? fogStart / fogDepth : Vec4(0));
-    program.Set("uFogColor", Vec3(stage.background.Vector()));
+    program.Set("uFogColor", Vec3(snapshot.background.Vector()));
 
     // Without shadows every point lands on the map's corner, where shadows have faded out.
     const Mat4 toTexture = PoseMatrix(Vec3(0.5f), kNoRotation, Vec3(0.5f));
-    program.Set("uToShadow", stage.shadows ? toTexture * fit.viewProjection : Mat4(0));
+    program.Set("uToShadow", snapshot.shadows ? toTexture * fit.viewProjection : Mat4(0));
     program.Set("uShadowMap", kShadowUnit);
     program.Set("uShadowBlur", kShadowBlur / kShadowTexels);
     program.Set("uShadowLift", kShadowLift * fit.texelSize);
@@ -71,36 +71,38 @@ void SetStage(const GlProgram& program, const Stage& stage, const ShadowFit& fit
 MeshPainter::MeshPainter()
     : _shadowMap(glm::ivec2(kShadowTexels), GL_DEPTH_COMPONENT16), _flat(MakeFlatProgram()) {}
 
-void MeshPainter::Paint(const Stage& stage, const GlCanvas& canvas, BlendQueue& queue) {
-    const ShadowFit fit = ShadowFit::To(stage.view, stage.keyDirection, kShadowTexels);
+void MeshPainter::Paint(const Snapshot& snapshot, const GlCanvas& canvas, BlendQueue& queue) {
+    const ShadowFit fit = ShadowFit::To(snapshot.view, snapshot.keyDirection, kShadowTexels);
     SetDrawMode(DrawMode::Solid);
-    if (stage.shadows) PaintShadows(stage, fit);
+    if (snapshot.shadows) PaintShadows(snapshot, fit);
 
-    std::vector<const Stage::Item*> solids;
-    for (const Stage::Item& item : stage.items) {
-        if (!stage.view.frustum.Touches(item.bounds)) continue;
+    std::vector<const Snapshot::Item*> solids;
+    for (const Snapshot::Item& item : snapshot.items) {
+        if (!snapshot.view.frustum.Touches(item.bounds)) continue;
         if (IsSolid(item)) {
             solids.push_back(&item);
             continue;
         }
         queue.Add(item.sortingKey, item.bounds.Center(), [&] {
             glEnable(GL_CULL_FACE);
-            PaintLit(stage, fit, item);
+            PaintLit(snapshot, fit, item);
             glDisable(GL_CULL_FACE);
         });
     }
-    std::ranges::stable_sort(solids, {}, [&](auto* item) { return FarDepth(*item, stage.view); });
+    std::ranges::stable_sort(solids, {},
+                             [&](auto* item) { return FarDepth(*item, snapshot.view); });
 
     canvas.Activate();
-    glClearColor(stage.background.r, stage.background.g, stage.background.b, stage.background.a);
+    glClearColor(snapshot.background.r, snapshot.background.g, snapshot.background.b,
+                 snapshot.background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _shadowMap.Bind(kShadowUnit);
     glActiveTexture(GL_TEXTURE0);
-    for (const Stage::Item* item : solids) PaintLit(stage, fit, *item);
+    for (const Snapshot::Item* item : solids) PaintLit(snapshot, fit, *item);
 
     SetDrawMode(DrawMode::Blended);
     queue.Draw();
-    for (Shader& shader : _shaders) shader.stage = nullptr;
+    for (Shader& shader : _shaders) shader.snapshot = nullptr;
 }
 
 void MeshPainter::PaintFlat(const std::shared_ptr<const Mesh>& mesh, const Mat4& pose,
@@ -110,13 +112,13 @@ void MeshPainter::PaintFlat(const std::shared_ptr<const Mesh>& mesh, const Mat4&
     Draw(mesh, pose);
 }
 
-void MeshPainter::PaintShadows(const Stage& stage, const ShadowFit& fit) {
+void MeshPainter::PaintShadows(const Snapshot& snapshot, const ShadowFit& fit) {
     _shadowMap.Activate();
     glClear(GL_DEPTH_BUFFER_BIT);
     // Only the far sides go into the map, so a lit side cannot be mistaken for its own shadow.
     glCullFace(GL_FRONT);
     const Frustum covered(fit.viewProjection);
-    for (const Stage::Item& item : stage.items) {
+    for (const Snapshot::Item& item : snapshot.items) {
         if (!item.caster || !IsSolid(item) || item.bounds.max.y < kLowestCaster) continue;
         if (!covered.Touches(item.bounds)) continue;
         PaintFlat(item.caster->ShadowMesh(), item.pose, fit.viewProjection);
@@ -124,19 +126,20 @@ void MeshPainter::PaintShadows(const Stage& stage, const ShadowFit& fit) {
     glCullFace(GL_BACK);
 }
 
-void MeshPainter::PaintLit(const Stage& stage, const ShadowFit& fit, const Stage::Item& item) {
+void MeshPainter::PaintLit(const Snapshot& snapshot, const ShadowFit& fit,
+                           const Snapshot::Item& item) {
     const Material& material = *item.material;
-    const std::vector<Vec4> lamps = LampsOn(item, stage);
+    const std::vector<Vec4> lamps = LampsOn(item, snapshot);
     Shader& shader = _shaders[material.metallic * 2 + !lamps.empty()];
     if (!shader.program) shader.program = MakeLitProgram(material.metallic, !lamps.empty());
     const GlProgram& program = *shader.program;
     program.Use();
-    if (shader.stage != &stage) SetStage(program, stage, fit);
-    shader.stage = &stage;
+    if (shader.snapshot != &snapshot) SetSnapshot(program, snapshot, fit);
+    shader.snapshot = &snapshot;
 
     const Vec4 tint = material.color.Vector() * item.color.Vector();
     const bool adds = material.blend == Material::Blend::Additive;
-    program.Set("uToClip", stage.view.viewProjection * item.pose);
+    program.Set("uToClip", snapshot.view.viewProjection * item.pose);
     program.Set("uToWorld", item.pose);
     program.Set("uNormalToWorld", glm::transpose(glm::inverse(glm::mat3(item.pose))));
     program.Set("uTint", tint);

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "engine/graphics/shadow_fit.h"
-#include "engine/graphics/stage.h"
+#include "engine/graphics/snapshot.h"
 #include "engine/render/gl.h"
 #include "engine/render/gpu_cache.h"
 #include "engine/render/render_pass.h"
 
 namespace klomb {
 
-/// Draws the meshes of a stage, with their light and shadows.
+/// Draws the meshes of a snapshot, with their light and shadows.
 class MeshPainter {
 public:
     MeshPainter();
 
     /// Fills the canvas: background, solid meshes, then the see-through ones together with what
     /// `queue` already holds.
-    void Paint(const Stage& stage, const GlCanvas& canvas, BlendQueue& queue);
+    void Paint(const Snapshot& snapshot, const GlCanvas& canvas, BlendQueue& queue);
     /// Draws a mesh in plain white with the current switches.
     void PaintFlat(const std::shared_ptr<const Mesh>& mesh, const Mat4& pose, const Mat4& toClip);
     /// Frees the buffers of meshes that are gone.
@@ -25,11 +25,11 @@ private:
     /// A variant of the lit shader.
     struct Shader {
         std::unique_ptr<GlProgram> program;
-        const Stage* stage = nullptr;  ///< whose lights and view it holds
+        const Snapshot* snapshot = nullptr;  ///< whose lights and view it holds
     };
 
-    void PaintShadows(const Stage& stage, const ShadowFit& fit);
-    void PaintLit(const Stage& stage, const ShadowFit& fit, const Stage::Item& item);
+    void PaintShadows(const Snapshot& snapshot, const ShadowFit& fit);
+    void PaintLit(const Snapshot& snapshot, const ShadowFit& fit, const Snapshot::Item& item);
     void Draw(const std::shared_ptr<const Mesh>& mesh, const Mat4& pose);
 
     GpuCache<Mesh, GlGeometry> _geometry;

@@ -17,10 +17,10 @@ const GlTexture& TextureStore::Of(const Sprite& sprite) {
 
     const DrawingAside aside;
     const glm::ivec2 size(sprite.size);
-    const Stage stage = Stage::Of(sprite);
+    const Snapshot snapshot = Snapshot::Of(sprite);
     const GlCanvas canvas(size, GL_RGBA8);
-    BlendQueue queue(stage.view);
-    _painter.Paint(stage, canvas, queue);
+    BlendQueue queue(snapshot.view);
+    _painter.Paint(snapshot, canvas, queue);
     target = std::make_unique<GlTarget>(size, GL_RGBA8, kSpriteLevels);
     canvas.Resolve(*target);
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -15,7 +15,7 @@ struct Material;
 struct Sprite;
 
 /// Everything that one picture of meshes is made from, apart from the scene that it was read from.
-struct Stage {
+struct Snapshot {
     struct Item {
         static Item Of(const MeshRenderer& renderer);
 
@@ -38,9 +38,9 @@ struct Stage {
     };
 
     /// The camera's scene, with every mesh that its layers show, in sight or not.
-    static Stage Of(const Camera& camera);
+    static Snapshot Of(const Camera& camera);
     /// The sprite's subject, framed and under studio lights.
-    static Stage Of(const Sprite& sprite);
+    static Snapshot Of(const Sprite& sprite);
 
     View view;
     std::vector<Item> items;

@@ -1,4 +1,4 @@
-#include "engine/graphics/stage.h"
+#include "engine/graphics/snapshot.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -13,7 +13,7 @@ Vec3 Brightness(const Light& light) {
     return Vec3(light.color.Vector()) * light.intensity;
 }
 
-Stage::Lamp LampOf(const Light& light) {
+Snapshot::Lamp LampOf(const Light& light) {
     const Vec3 position = light.Owner().Position(), aim = light.Owner().Forward();
     if (light.kind == Light::Kind::Directional) {
         return {-aim * kFarOff, 100 * kFarOff, Brightness(light), aim, 360};
@@ -22,9 +22,9 @@ Stage::Lamp LampOf(const Light& light) {
     return {position, light.range, Brightness(light), aim, angle};
 }
 
-void AddLights(Stage& stage, Scene& scene) {
+void AddLights(Snapshot& snapshot, Scene& scene) {
     scene.ForEach<AmbientLight>(
-        [&](const AmbientLight& light) { stage.ambient = light.color.Vector(); });
+        [&](const AmbientLight& light) { snapshot.ambient = light.color.Vector(); });
 
     const Light* key = nullptr;
     scene.ForEach<Light>([&](const Light& light) {
@@ -32,17 +32,17 @@ void AddLights(Stage& stage, Scene& scene) {
         const Light* lamp = &light;
         const bool outshinesKey = !key || light.intensity > key->intensity;
         if (light.kind == Light::Kind::Directional && outshinesKey) std::swap(key, lamp);
-        if (lamp) stage.lamps.push_back(LampOf(*lamp));
+        if (lamp) snapshot.lamps.push_back(LampOf(*lamp));
     });
     if (!key) return;
-    stage.keyColor = Brightness(*key);
-    stage.keyDirection = key->Owner().Forward();
-    stage.shadows = true;
+    snapshot.keyColor = Brightness(*key);
+    snapshot.keyDirection = key->Owner().Forward();
+    snapshot.shadows = true;
 }
 
 }  // namespace
 
-Stage::Item Stage::Item::Of(const MeshRenderer& renderer) {
+Snapshot::Item Snapshot::Item::Of(const MeshRenderer& renderer) {
     return {.mesh = renderer.ShownMesh(),
             .caster = renderer.castShadows ? renderer.model.Get() : nullptr,
             .pose = renderer.Owner().Matrix(),
@@ -52,15 +52,15 @@ Stage::Item Stage::Item::Of(const MeshRenderer& renderer) {
             .sortingKey = renderer.SortingKey()};
 }
 
-Stage Stage::Of(const Camera& camera) {
-    Stage stage{
+Snapshot Snapshot::Of(const Camera& camera) {
+    Snapshot snapshot{
         .view = camera.GetView(), .background = camera.background.WithAlpha(1), .fog = camera.fog};
     camera.GetScene().ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
-        if (!stage.view.ShowsLayer(renderer.Owner().layer)) return;
-        if (Item item = Item::Of(renderer); item.mesh) stage.items.push_back(std::move(item));
+        if (!snapshot.view.ShowsLayer(renderer.Owner().layer)) return;
+        if (Item item = Item::Of(renderer); item.mesh) snapshot.items.push_back(std::move(item));
     });
-    AddLights(stage, camera.GetScene());
-    return stage;
+    AddLights(snapshot, camera.GetScene());
+    return snapshot;
 }
 
 }  // namespace klomb

@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/snapshot.h"
 #include "engine/graphics/sprite.h"
-#include "engine/graphics/stage.h"
 #include "engine/scene/template.h"
 
 namespace klomb {
@@ -16,16 +16,16 @@ constexpr Vec3 kStudioAmbient{0.72f, 0.73f, 0.8f};
 constexpr Vec3 kStudioKey{0.42f, 0.38f, 0.3f};
 constexpr Vec3 kStudioKeyDirection{0.5f, -0.6f, 0.62f};  // as the camera sees it
 
-std::vector<Stage::Item> ItemsBelow(const Object& object) {
-    std::vector<Stage::Item> items;
+std::vector<Snapshot::Item> ItemsBelow(const Object& object) {
+    std::vector<Snapshot::Item> items;
     for (const Ref<MeshRenderer>& renderer : object.AllBelow<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !renderer->model) continue;
-        items.push_back(Stage::Item::Of(*renderer));
+        items.push_back(Snapshot::Item::Of(*renderer));
     }
     return items;
 }
 
-std::vector<Stage::Item> Subject(const Sprite& sprite, std::string_view path) {
+std::vector<Snapshot::Item> Subject(const Sprite& sprite, std::string_view path) {
     if (sprite.model) {
         const auto& mesh = sprite.model->FullMesh();
         return {{.mesh = mesh, .bounds = mesh->bounds, .material = &Material::Plain()}};
@@ -40,9 +40,9 @@ std::vector<Stage::Item> Subject(const Sprite& sprite, std::string_view path) {
 }
 
 /// The box round the items' surfaces, along the axes of a camera with that rotation.
-Bounds SeenFrom(const Quat& rotation, const std::vector<Stage::Item>& items) {
+Bounds SeenFrom(const Quat& rotation, const std::vector<Snapshot::Item>& items) {
     Bounds seen;
-    for (const Stage::Item& item : items) {
+    for (const Snapshot::Item& item : items) {
         const Mat4 toCamera = glm::mat4_cast(glm::inverse(rotation)) * item.pose;
         for (const Vertex& vertex : item.mesh->vertices) {
             seen.Add(toCamera * Vec4(vertex.position, 1));
@@ -53,24 +53,24 @@ Bounds SeenFrom(const Quat& rotation, const std::vector<Stage::Item>& items) {
 
 }  // namespace
 
-Stage Stage::Of(const Sprite& sprite) {
+Snapshot Snapshot::Of(const Sprite& sprite) {
     const Quat rotation = FromEuler({sprite.angle, 0});
     const Bounds seen = SeenFrom(rotation, Subject(sprite, sprite.frame));
     const float half = std::max(seen.Size().x, seen.Size().y) / 2 * kMargin / sprite.zoom;
     const Vec3 eye = seen.Center() - Vec3(sprite.offset * 2.0f * half, kCameraDistance);
 
-    Stage stage{.view = View(rotation * eye + kUp * kLift, rotation,
-                             OrthographicMatrix(half, 1, 0, 2 * kCameraDistance)),
-                .items = Subject(sprite, ""),
-                .ambient = kStudioAmbient,
-                .keyColor = kStudioKey,
-                .keyDirection = rotation * kStudioKeyDirection};
-    for (Item& item : stage.items) {
+    Snapshot snapshot{.view = View(rotation * eye + kUp * kLift, rotation,
+                                   OrthographicMatrix(half, 1, 0, 2 * kCameraDistance)),
+                      .items = Subject(sprite, ""),
+                      .ambient = kStudioAmbient,
+                      .keyColor = kStudioKey,
+                      .keyDirection = rotation * kStudioKeyDirection};
+    for (Item& item : snapshot.items) {
         item.pose[3].y += kLift;
         item.bounds = item.mesh->bounds.Transformed(item.pose);
         if (sprite.material) item.material = sprite.material.Get();
     }
-    return stage;
+    return snapshot;
 }
 
 }  // namespace klomb
