@@ -55,25 +55,43 @@ void Emitter::Validate(const Json& where, const Reader&) const {
 }
 
 void Emitter::OnEnable() {
-    if (playOnEnable) Play();
+    if (playOnEnable) BeginCycle();
 }
 
 void Emitter::OnDisable() {
-    Stop();
-    Clear();
+    _state = State::Stopped;
+    _particles.clear();
+    _settled.clear();
 }
 
 void Emitter::Play() {
-    if (loop && _state == State::Emitting) return;
-    _state = State::Emitting;
-    _cycleTime = 0;
-    _owed = 0;
-    _lastPosition.reset();
+    if (IsEnabled() && Owner().IsActive()) BeginCycle();
+    PassDown(&Emitter::Play);
+}
+
+void Emitter::Stop() {
+    _state = State::Stopped;
+    PassDown(&Emitter::Stop);
 }
 
 void Emitter::Clear() {
     _particles.clear();
     _settled.clear();
+    PassDown(&Emitter::Clear);
+}
+
+void Emitter::PassDown(void (Emitter::*order)()) {
+    for (const auto& child : Owner().Children()) {
+        if (const Ref<Emitter> part = child->Get<Emitter>()) (*part.*order)();
+    }
+}
+
+void Emitter::BeginCycle() {
+    if (loop && _state == State::Emitting) return;
+    _state = State::Emitting;
+    _cycleTime = 0;
+    _owed = 0;
+    _lastPosition.reset();
 }
 
 void Emitter::SetStartSpeed(float speed) {
@@ -96,7 +114,8 @@ void Emitter::Advance(float seconds, Random& random) {
     } else {
         _lastPosition.reset();
     }
-    if (_state == State::Draining && _particles.empty() && _settled.empty()) Stop();
+    if (_state == State::Draining && _particles.empty() && _settled.empty())
+        _state = State::Stopped;
     if (collisions && !_particles.empty()) ReportCollisions();
 }
 

@@ -63,10 +63,11 @@ public:
     void OnDisable() override;
     void AddQuads(const View& view, Quads& quads) const override;
 
+    // These three also reach the emitters on its object's children, the parts of one effect.
     /// Begins a cycle, unless it is already looping.
     void Play();
     /// Emits no more; what is in the air lives on.
-    void Stop() { _state = State::Stopped; }
+    void Stop();
     /// Removes every particle.
     void Clear();
     /// From `Play` until `Stop`, or until a single cycle and all its particles are over.
@@ -86,6 +87,8 @@ public:
 private:
     enum class State { Stopped, Emitting, Draining };
 
+    void PassDown(void (Emitter::*order)());
+    void BeginCycle();
     void RunCycle(float seconds, Random& random);
     void Emit(int count, float seconds, Random& random);
     void Fly(float seconds, Random& random);
