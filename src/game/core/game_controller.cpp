@@ -3,6 +3,8 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/events.h"
 #include "platform/device.h"
 
@@ -67,7 +69,10 @@ void GameController::Describe(Schema<GameController>& schema) {
     schema.Field("rareDuplicateBounty", &GameController::rareDuplicateBounty);
     schema.Field("legendaryDuplicateBounty", &GameController::legendaryDuplicateBounty);
     schema.Field("sprintMeter", &GameController::sprintMeter);
+    schema.Field("coffeeMeterFill", &GameController::coffeeMeterFill);
+    schema.Field("currentCoffeesText", &GameController::currentCoffeesText);
     schema.Field("walkMeter", &GameController::walkMeter);
+    schema.Field("walkMeterFill", &GameController::walkMeterFill);
     schema.Field("jumpMeter", &GameController::jumpMeter);
     schema.Field("lungeMeter", &GameController::lungeMeter);
     schema.Field("doubleDownMeter", &GameController::doubleDownMeter);

@@ -6,7 +6,7 @@
 namespace klomb {
 
 class Image;
-class Material;
+struct Material;
 class Text;
 
 /// The game's tuning values and the state of the round.

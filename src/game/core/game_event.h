@@ -10,7 +10,7 @@ namespace klomb {
 class CharacterBundleInstance;
 class CharacterInstance;
 class HatInstance;
-class Sound;
+struct Sound;
 
 /// How an `EventObserver` sees each kind of payload.
 std::string PayloadText(bool value);

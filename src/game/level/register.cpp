@@ -1,9 +1,10 @@
 #include "game/game.h"
+#include "game/level/round_object.h"
 
 namespace klomb {
 
 void RegisterLevel(Registry& types) {
-    types.Add<>();
+    types.Add<RoundObject, DespawnObject>();
 }
 
 }  // namespace klomb

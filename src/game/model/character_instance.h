@@ -5,8 +5,8 @@
 namespace klomb {
 
 class HatInstance;
-class Sound;
-class Sprite;
+struct Sound;
+struct Sprite;
 
 /// One playable character of the catalogue.
 class CharacterInstance final : public Component {

@@ -5,7 +5,7 @@
 
 namespace klomb {
 
-class Sprite;
+struct Sprite;
 
 /// One hat of the catalogue.
 class HatInstance final : public Component {
