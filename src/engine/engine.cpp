@@ -10,6 +10,7 @@
 #include "engine/particles/emitter.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/renderers.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/ui.h"
 #include "platform/input.h"
 
@@ -18,7 +19,7 @@ namespace klomb {
 void RegisterEngine(Registry& registry) {
     registry.Add<MeshRenderer, Camera, Light, AmbientLight>();
 
-    // physics
+    RegisterPhysics(registry);
 
     // animation
 
@@ -40,6 +41,7 @@ struct Engine::Systems {
     Graphics graphics;
     Scene scene;
     ParticleSystem particles{scene};
+    Physics physics{scene};
     Audio audio{scene};
     Ui ui{scene};
 };
@@ -62,7 +64,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
     _systems->ui.HandleInput(scene.Service<Input>());
 
     scene.RunStarts();
-    // physics steps
+    _systems->physics.Run();
 
     scene.RunUpdates();
     // animators

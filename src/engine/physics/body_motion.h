@@ -14,7 +14,7 @@ public:
 
     /// Takes over whatever the game did to the object since `Show`, as a teleport.
     void Adopt();
-    /// Whether `Adopt` has moved it since this was last asked.
+    /// Whether it has been put somewhere, not simulated there, since this was last asked.
     bool TakeTeleport();
     /// Ends a step at `pose`.
     void Advance(const RigidPose& pose);
@@ -32,7 +32,7 @@ private:
     // The object as it was left.
     RigidPose _world;
     RigidPose _local;
-    bool _teleported = false;
+    bool _teleported = true;
 };
 
 }  // namespace klomb
