@@ -18,6 +18,7 @@ JointTwin::JointTwin(btDynamicsWorld& world, Joint& joint, btRigidBody& own, btR
                      float substep)
     : _world(world),
       _joint(joint),
+      _own(own),
       _native(connected, own, FrameIn(connected, joint.Socket()), FrameIn(own, joint.Ball())) {
     _native.setLimit(glm::radians(joint.swingZ), glm::radians(joint.swingX),
                      glm::radians(joint.twist));
@@ -31,12 +32,11 @@ void JointTwin::EndSubstep() {
     if (!_joint.IsLive()) return;
     if (!_native.isEnabled()) return _joint.Break();
 
-    btRigidBody& own = _native.getRigidBodyB();
-    if (!_joint.enableProjection || own.isStaticObject()) return;
+    if (!_joint.enableProjection || _own.isStaticObject()) return;
     const btVector3 gap =
         _native.getRigidBodyA().getWorldTransform() * _native.getAFrame().getOrigin() -
-        own.getWorldTransform() * _native.getBFrame().getOrigin();
-    if (gap.length() > kSlack) own.translate(gap * (1 - kSlack / gap.length()));
+        _own.getWorldTransform() * _native.getBFrame().getOrigin();
+    if (gap.length() > kSlack) _own.translate(gap * (1 - kSlack / gap.length()));
 }
 
 }  // namespace klomb

@@ -19,6 +19,7 @@ public:
 private:
     btDynamicsWorld& _world;
     Joint& _joint;
+    btRigidBody& _own;
     btConeTwistConstraint _native;
 };
 
