@@ -33,7 +33,8 @@ float EaseIn(Ease::Shape shape, float t) {
 
 }  // namespace
 
-std::optional<Ease> Ease::Parse(std::string_view name) {
+Ease Ease::Parse(const Json& json) {
+    std::string_view name = json.AsString();
     if (name == "linear") return Ease{Shape::Linear};
     if (name == "step") return Ease{Shape::Step};
     if (name == "smooth") return Ease{Shape::Smooth};
@@ -47,7 +48,7 @@ std::optional<Ease> Ease::Parse(std::string_view name) {
         if (shape >= Shape::Sine) return Ease{*shape, end};
         break;
     }
-    return std::nullopt;
+    json.Fail("there is no ease \"" + json.AsString() + "\"");
 }
 
 float Ease::operator()(float fraction) const {

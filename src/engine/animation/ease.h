@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include "base/json.h"
 
 namespace klomb {
 
@@ -14,7 +13,7 @@ struct Ease {
     End end = End::In;
 
     /// "linear", "step", "smooth", or "in", "out" or "inOut" with an optional shape: "outBack".
-    static std::optional<Ease> Parse(std::string_view name);
+    static Ease Parse(const Json& json);
 
     /// The share of the way covered after `fraction` (0..1) of the time; some shapes overshoot.
     float operator()(float fraction) const;
