@@ -1,5 +1,8 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/navigation_agent.h"
+#include "engine/animation/path_animator.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/registry.h"
@@ -21,7 +24,7 @@ void RegisterEngine(Registry& registry) {
 
     RegisterPhysics(registry);
 
-    // animation
+    registry.Add<Animator, PathAnimator, NavigationAgent>();
 
     registry.Add<Emitter, SpriteRenderer, LineRenderer, TrailRenderer>();
 
@@ -67,7 +70,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
     _systems->physics.Run();
 
     scene.RunUpdates();
-    // animators
+    Animator::AnimateAll(scene);
 
     scene.RunLateUpdates();
     _systems->particles.Update();
