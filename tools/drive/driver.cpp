@@ -33,6 +33,7 @@ Driver::Driver(Options options, std::ostream& out)
       _random(~_options.seed),
       _observer([this](std::string_view name, const std::string& payload) {
           _events.push_back({_seconds, std::string(name), payload});
+          if (!printsEvents) return;
           fmt::print(_out, "{:.3f} {}{}{}\n", _seconds, name, payload.empty() ? "" : " ", payload);
       }) {
     if (_options.dataFolder.empty()) _options.dataFolder = _tempFolder.emplace().Path();

@@ -54,10 +54,13 @@ public:
     FrameStats& Stats() { return _stats; }
     /// For the script's own whims, which leave the game's draws alone.
     Random& Rng() { return _random; }
+    /// Since the launch.
+    double Seconds() const { return _seconds; }
     /// All since the launch.
     const std::vector<Event>& Events() const { return _events; }
 
     bool drawsEveryFrame = false;
+    bool printsEvents = true;
     /// Runs before each frame.
     std::function<void()> pilot;
     /// What `shot` does with its word; at first, saves a picture under that name.
