@@ -48,7 +48,7 @@ void DrawTemplates(const Options& options, const SheetOptions& sheetOptions, con
 
     const std::vector<std::string> names = Expand(options.contentFolder, typed);
     const float pictures = std::max<float>(names.size() * staging.turns * staging.strip, 1);
-    const int fitting = std::clamp(static_cast<int>(1400 / std::sqrt(pictures)), 220, 720);
+    const int fitting = std::clamp(static_cast<int>(1100 / std::sqrt(pictures)), 220, 720);
     Studio studio(options, staging, sheetOptions.cell > 0 ? sheetOptions.cell : fitting);
     ContactSheet sheet;
     int broken = 0;

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     templates->add_option("--turns", staging.turns, "Views from that many sides")
         ->check(CLI::Range(1, 64));
     CLI::Option* seconds = templates->add_option("--seconds", staging.seconds, "How long it runs")
-                               ->check(CLI::Range(0, 600));
+                               ->check(CLI::Range(0.0, 600.0));
     templates->add_option("--strip", staging.strip, "Pictures over that time")
         ->check(CLI::Range(1, 64))
         ->needs(seconds);

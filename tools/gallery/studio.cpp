@@ -18,17 +18,15 @@ constexpr float kCameraDistance = 60;
 constexpr float kMargin = 1.12f;
 constexpr float kFurthestFlight = 8;  // what strays further from the start leaves the picture
 
-// The floor's lines are two units apart.
+// The floor's squares are two units wide.
 constexpr std::string_view kSet = R"({ "children": [
   { "name": "Sun", "children": [{ "base": "scenes/lighting" }] },
   { "name": "Lens", "components": { "Camera": { "orthographic": true, "background": "wall" } } },
   { "name": "Floor", "components": {
     "MeshRenderer": { "castShadows": false, "model": [
-      { "box": [200, 0.02, 200], "at": [0, -0.03, 0], "color": "wall*0.92" },
-      { "box": [0.03, 0.02, 80], "at": [-40, -0.02, 0], "color": "wall*0.82",
-        "repeat": 41, "step": [2, 0, 0] },
-      { "box": [80, 0.02, 0.03], "at": [0, -0.02, -40], "color": "wall*0.82",
-        "repeat": 41, "step": [0, 0, 2] }
+      { "box": [200, 0.02, 200], "at": [0, -0.1, 0], "color": "wall*0.86" },
+      { "box": [2, 0.02, 2], "at": [-19, -0.015, -19], "repeat": [20, 1, 20], "step": [2, 0, 2],
+        "color": ["wall*0.86", "wall*0.82"] }
     ] } } },
   { "name": "Screen", "components": { "Canvas": {} } }
 ] })";
