@@ -89,8 +89,8 @@ std::string_view Body(UiBatch::Shader shader) {
         case UiBatch::Shader::Letter:
             return R"(
                 float depth = (textureLod(image, uv, 0.0).r - 0.502) * 2.0 * kSpread;
-                float edge = min(Pixel() * kAtlasSide * 1.4 + blur, 2.0 * (kSpread - detail));
-                result = mix(second * Cover(depth + detail, edge), color, Cover(depth, edge));)";
+                float edge = min(Pixel() * kAtlasSide * 1.4, 2.0 * (kSpread - detail));
+                result = color * Cover(depth + detail, edge);)";
     }
     return {};
 }
