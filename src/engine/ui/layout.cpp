@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/ui/part.h"
+#include "engine/ui/text.h"
 
 namespace klomb {
 
@@ -69,14 +70,17 @@ Layout::Table Layout::Gather() const {
 
 void Layout::MeasureColumns(Table& table) const {
     for (size_t i = 0; i < table.items.size(); ++i) {
-        float& width = table.columns[i % table.columns.size()].length;
-        width = std::max(width, table.items[i]->WantedWidth());
+        const Rect& item = *table.items[i];
+        Track& column = table.columns[i % table.columns.size()];
+        column.length = std::max(column.length, item.WantedWidth());
+        column.yields = item.size.x == Rect::kFit && PartOf<Text>(item.Owner());
     }
 }
 
 void Layout::Measure(Table& table, float width) const {
     if (flow == Flow::Row) MeasureColumns(table);
     Share(table.columns, gap.x, width);
+    Squeeze(table.columns, Total(table.columns, gap.x) - width);
     for (size_t i = 0, across = table.columns.size(); i < table.items.size(); ++i) {
         float& height = table.rows[i / across].length;
         height = std::max(height, table.items[i]->WantedHeight(table.columns[i % across].length));
@@ -87,6 +91,14 @@ float Layout::Total(const std::vector<Track>& tracks, float gap) {
     float total = tracks.empty() ? 0 : -gap;
     for (const Track& track : tracks) total += track.length + gap;
     return total;
+}
+
+void Layout::Squeeze(std::vector<Track>& tracks, float excess) {
+    auto yielding = tracks | std::views::filter(&Track::yields);
+    float total = 0;
+    for (const Track& track : yielding) total += track.length;
+    if (excess <= 0 || excess >= total) return;
+    for (Track& track : yielding) track.length *= 1 - excess / total;
 }
 
 void Layout::Share(std::vector<Track>& tracks, float gap, float room) {

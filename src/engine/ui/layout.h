@@ -28,6 +28,7 @@ private:
     struct Track {
         float length = 0;
         bool fills = false;
+        bool yields = false;  ///< holds a text, which gets smaller when a row is too long
     };
     /// Item i stands in column i % columns.size() of row i / columns.size().
     struct Table {
@@ -40,6 +41,7 @@ private:
     void MeasureColumns(Table& table) const;
     void Measure(Table& table, float width) const;
     static float Total(const std::vector<Track>& tracks, float gap);
+    static void Squeeze(std::vector<Track>& tracks, float excess);
     static void Share(std::vector<Track>& tracks, float gap, float room);
 };
 
