@@ -7,10 +7,45 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftmodapi.h>
+#include <freetype/ftoutln.h>
 #include <stb_truetype.h>
 
 namespace klomb {
+namespace {
+
+/// Follows a glyph's outline in straight edges. Its steps answer 0 for success, as FreeType asks.
+struct Tracer {
+    static constexpr int kEdgesPerCurve = 10;
+
+    float scale;
+    Vec2 pen{0};
+    std::vector<DistanceField::Edge> edges;
+
+    int Jump(const FT_Vector* to) {
+        pen = Vec2(to->x, to->y) * scale;
+        return 0;
+    }
+
+    /// A line or a Bézier curve from the pen, by its remaining points.
+    int Draw(std::initializer_list<const FT_Vector*> points) {
+        std::vector<Vec2> controls{pen};
+        for (const FT_Vector* point : points) controls.push_back(Vec2(point->x, point->y) * scale);
+        const int count = points.size() == 1 ? 1 : kEdgesPerCurve;
+        for (int step = 1; step <= count; ++step) {
+            std::vector<Vec2> blend = controls;
+            for (; blend.size() > 1; blend.pop_back()) {
+                for (size_t i = 0; i + 1 < blend.size(); ++i) {
+                    blend[i] = glm::mix(blend[i], blend[i + 1], static_cast<float>(step) / count);
+                }
+            }
+            edges.push_back({pen, blend[0]});
+            pen = blend[0];
+        }
+        return 0;
+    }
+};
+
+}  // namespace
 
 struct Font::Face {
     std::vector<unsigned char> file;
@@ -43,9 +78,6 @@ Font::Font(const std::string& path) : _face(std::make_unique<Face>()) {
         !stbtt_InitFont(&_face->pairs, file.data(), 0)) {
         throw std::runtime_error(path + ": cannot read this font");
     }
-    FT_Property_Set(_face->library, "bsdf", "spread", &DistanceField::kSpread);
-    FT_Set_Pixel_Sizes(_face->outlines, 0, DistanceField::kTexelsPerEm);
-
     FT_Load_Glyph(_face->outlines, GlyphOf('H'), FT_LOAD_NO_SCALE);
     _capHeight = _face->Ems(_face->outlines->glyph->metrics.horiBearingY);
     for (char32_t digit = '0'; digit <= '9'; ++digit) {
@@ -81,16 +113,20 @@ float Font::Middle() const {
 }
 
 DistanceField Font::Render(Glyph glyph) const {
-    // By way of a bitmap: much faster than from the outline, and right where contours overlap.
-    const FT_GlyphSlot slot = _face->outlines->glyph;
-    if (FT_Load_Glyph(_face->outlines, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 ||
-        slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-        return {};
-    }
-    const FT_Bitmap& bitmap = slot->bitmap;
-    return {.size = {bitmap.width, bitmap.rows},
-            .corner = {slot->bitmap_left, slot->bitmap_top},
-            .texels = {bitmap.buffer, bitmap.buffer + bitmap.width * bitmap.rows}};
+    if (FT_Load_Glyph(_face->outlines, glyph, FT_LOAD_NO_SCALE) != 0) return {};
+    using Point = const FT_Vector*;
+    static constexpr FT_Outline_Funcs kSteps{
+        [](Point to, void* tracer) { return static_cast<Tracer*>(tracer)->Jump(to); },
+        [](Point to, void* tracer) { return static_cast<Tracer*>(tracer)->Draw({to}); },
+        [](Point a, Point to, void* tracer) {
+            return static_cast<Tracer*>(tracer)->Draw({a, to});
+        },
+        [](Point a, Point b, Point to, void* tracer) {
+            return static_cast<Tracer*>(tracer)->Draw({a, b, to});
+        }};
+    Tracer tracer{_face->Ems(DistanceField::kTexelsPerEm)};
+    FT_Outline_Decompose(&_face->outlines->glyph->outline, &kSteps, &tracer);
+    return DistanceField::Of(tracer.edges);
 }
 
 }  // namespace klomb

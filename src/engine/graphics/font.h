@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "base/math.h"
+#include "engine/graphics/distance_field.h"
 
 namespace klomb {
 
@@ -15,16 +13,6 @@ enum class Typeface { Medium, Bold, Black, Icons };
 
 /// A shape's number within its font.
 using Glyph = unsigned;
-
-/// A glyph as distances to its outline: 128 on it, 255 and 0 at `kSpread` inside and outside.
-struct DistanceField {
-    static constexpr int kTexelsPerEm = 80;
-    static constexpr int kSpread = 14;  ///< texels
-
-    glm::ivec2 size{0};
-    glm::ivec2 corner{0};              ///< the top left, in texels from the pen, y up
-    std::vector<std::uint8_t> texels;  ///< rows from the top down
-};
 
 /// The measures and shapes of one typeface. Lengths are in ems.
 class Font {

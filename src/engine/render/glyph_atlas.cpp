@@ -11,13 +11,12 @@ GlyphAtlas::Entry GlyphAtlas::Find(Typeface typeface, Glyph glyph) {
     const glm::ivec2 place = Reserve(field.size);
     _texture.Write(place, field.size, field.texels.data());
 
-    // Half a texel in, so that no neighbour bleeds over. The field's first row is its top.
-    const Vec2 size = Vec2(field.size) - 1.0f;
-    const Vec2 topLeft = Vec2(field.corner) + Vec2(0.5f, -0.5f);
-    const auto ems = [&](Vec2 at) { return (topLeft + at) / float{DistanceField::kTexelsPerEm}; };
-    const auto uv = [&](Vec2 at) { return (Vec2(place) + 0.5f + at) / float{kSide}; };
-    return _entries[{typeface, glyph}] = {.ems = {ems({0, -size.y}), ems({size.x, 0})},
-                                          .uv = {uv({0, size.y}), uv({size.x, 0})}};
+    // From the first texel's centre to the last one's, so that no neighbour bleeds over.
+    const auto span = [&](Vec2 first, float unit) {
+        return Box{first / unit, (first + Vec2(field.size - 1)) / unit};
+    };
+    return _entries[{typeface, glyph}] = {.ems = span(field.corner, DistanceField::kTexelsPerEm),
+                                          .uv = span(Vec2(place) + 0.5f, kSide)};
 }
 
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {

@@ -81,7 +81,8 @@ void UiPainter::PaintImage(const Image& image, const Widget& widget) {
     if (image.shadow > 0 && !sprite) PaintShadow(image, area, widget.alpha);
 
     const bool sharp = image.radius == 0 && image.blur == 0 && image.border == 0;
-    Piece piece = Rounded(area, image.radius, area.Grown(Vec2(sharp ? 0 : kFringe + image.blur / 2)));
+    Piece piece =
+        Rounded(area, image.radius, area.Grown(Vec2(sharp ? 0 : kFringe + image.blur / 2)));
     piece.top = Shown(image.color, widget);
     piece.bottom = Shown(image.gradient.value_or(image.color), widget);
     piece.second = Shown(image.borderColor, widget);
@@ -110,10 +111,10 @@ void UiPainter::PaintShadow(const Image& image, const Box& area, float alpha) {
     const float corner = Rounded(area, image.radius, area).shape.z;
     const Box hole = image.color.a < 1 ? Box::Around(area.Centre(), {0, 0})
                                        : area.Grown(Vec2(-corner * 0.3f - kFringe));
-    for (const Box& strip : {Box{outer.min, {outer.max.x, hole.min.y}},
-                             Box{{outer.min.x, hole.max.y}, outer.max},
-                             Box{{outer.min.x, hole.min.y}, hole.At({0, 1})},
-                             Box{hole.At({1, 0}), {outer.max.x, hole.max.y}}}) {
+    for (const Box& strip :
+         {Box{outer.min, {outer.max.x, hole.min.y}}, Box{{outer.min.x, hole.max.y}, outer.max},
+          Box{{outer.min.x, hole.min.y}, hole.At({0, 1})},
+          Box{hole.At({1, 0}), {outer.max.x, hole.max.y}}}) {
         Piece piece = Rounded(cast, corner + image.shadow / 2, strip);
         piece.top = piece.bottom = kShadowColor.WithAlpha(kShadowColor.a * image.color.a * alpha);
         piece.second = kClear;
@@ -161,14 +162,15 @@ void UiPainter::PaintText(const Text& text, const Widget& widget) {
 
 Piece UiPainter::Letter(Typeface font, Glyph glyph, Vec2 pen, float em, float grow, Color color) {
     const auto [ems, uv] = _atlas.Find(font, glyph);
-    const float texels = std::min(grow * DistanceField::kTexelsPerEm, DistanceField::kSpread - 2.0f);
+    const float texels =
+        std::min(grow * DistanceField::kTexelsPerEm, DistanceField::kSpread - 2.0f);
     // The field reaches further than most letters need.
     const float spare = std::max(DistanceField::kSpread - texels - kLetterFringe, 0.0f);
     const Box trimmed = ems.Grown(Vec2(-spare / DistanceField::kTexelsPerEm));
     return {.shader = Shader::Letter,
             .texture = &_atlas.Texture(),
             .box = {pen + trimmed.min * em, pen + trimmed.max * em},
-            .uv = uv.Grown(Vec2(-spare, spare) / float{GlyphAtlas::kSide}),
+            .uv = uv.Grown(Vec2(-spare / GlyphAtlas::kSide)),
             .top = color,
             .bottom = color,
             .detail = texels};

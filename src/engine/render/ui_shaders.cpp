@@ -88,7 +88,7 @@ std::string_view Body(UiBatch::Shader shader) {
                 result = texel * color * Cover(Depth(), Pixel() * 1.4);)";
         case UiBatch::Shader::Letter:
             return R"(
-                float depth = (textureLod(image, uv, 0.0).r - 0.502) * 2.0 * kSpread;
+                float depth = (textureLod(image, uv, 0.0).r - 0.5) * 2.0 * kSpread;
                 float edge = min(Pixel() * kAtlasSide * 1.4, 2.0 * (kSpread - detail));
                 result = color * Cover(depth + detail, edge);)";
     }
