@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/physics/contact_listener.h"
+#include "engine/scene/component.h"
+
+namespace klomb {
+
+class CharacterCollision;
+
+/// Sits on each of the runner's bones and passes what the bone touches to `CharacterCollision`.
+class BodyPartCollision final : public Component, public ContactListener {
+public:
+    enum class BodyPartType {
+        Head,
+        TorsoTop,
+        TorsoBottom,
+        Pelvis,
+        LeftLeg,
+        RightLeg,
+        ArmRightUpper,
+        ArmLeftUpper,
+        ArmLeftLower,
+        ArmRightLower,
+    };
+
+    BodyPartType bodyPart = BodyPartType::Head;
+    bool isFatal = true;  ///< arms are not: they never kill, collect or set anything off
+
+    static void Describe(Schema<BodyPartCollision>& schema);
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnTriggerEnter(const Contact& contact) override { ProcessHit(contact.other); }
+    void OnCollisionEnter(const Contact& contact) override { ProcessHit(contact.other); }
+
+    /// From now on it passes on only pickups and live trap triggers.
+    void SetIsKilled() { _isKilled = true; }
+
+private:
+    void ProcessHit(Object& col);
+    void RegisterHit(Object& col);
+
+    Ref<CharacterCollision> _collision;
+    bool _isKilled = false;
+};
+
+}  // namespace klomb
