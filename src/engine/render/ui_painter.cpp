@@ -109,8 +109,8 @@ void UiPainter::PaintShadow(const Image& image, const Box& area, float alpha) {
     const Box outer = cast.Grown(Vec2(image.shadow));
     // Four strips: most of it would be painted over anyway.
     const float corner = Rounded(area, image.radius, area).shape.z;
-    const Box hole = image.color.a < 1 ? Box::Around(area.Centre(), {0, 0})
-                                       : area.Grown(Vec2(-corner * 0.3f - kFringe));
+    const Box hole = image.color.a * alpha < 1 ? Box::Around(area.Centre(), {0, 0})
+                                               : area.Grown(Vec2(-corner * 0.3f - kFringe));
     for (const Box& strip :
          {Box{outer.min, {outer.max.x, hole.min.y}}, Box{{outer.min.x, hole.max.y}, outer.max},
           Box{{outer.min.x, hole.min.y}, hole.At({0, 1})},
