@@ -8,7 +8,7 @@ namespace {
 constexpr float kRoomHeight = 5;    // what is higher may go without shadows
 constexpr float kReach = 42;        // along a line of sight, from where it enters the room
 constexpr float kCasterReach = 60;  // how far towards the light a thing still casts
-constexpr float kMargin = 1.06f;    // leaves room for the fade at the map's edge
+constexpr float kMargin = 1.02f;    // leaves room for snapping and blur
 constexpr float kStepsPerOctave = 5;
 constexpr int kRaysAcross = 6;
 

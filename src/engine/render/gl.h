@@ -118,21 +118,4 @@ private:
     GLuint _framebuffer = 0;
 };
 
-/// Multisampled colour and depth: where a view is drawn with smooth edges.
-class GlCanvas : GlObject {
-public:
-    GlCanvas(glm::ivec2 size, GLenum format);
-    ~GlCanvas();
-
-    glm::ivec2 Size() const { return _size; }
-    void Activate() const;
-    /// Averages the samples into a target of the same size and format.
-    void Resolve(const GlTarget& target) const;
-
-private:
-    GLuint _framebuffer = 0;
-    GLuint _buffers[2] = {};
-    glm::ivec2 _size;
-};
-
 }  // namespace klomb

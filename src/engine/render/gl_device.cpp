@@ -7,7 +7,7 @@
 namespace klomb {
 namespace {
 
-constexpr std::size_t kKeptCanvases = 2;  // the screen's and a recording camera's
+constexpr std::size_t kKeptCanvases = 3;  // the screen's, a still's and a recording camera's
 constexpr float kGlowGain = 2;            // a blurred edge is half white
 constexpr float kSolidGain = 32;
 
@@ -26,13 +26,13 @@ void GlDevice::DrawView(const Camera& camera, const RenderTexture& target) {
     BlendQueue queue(snapshot.view);
     for (const auto& pass : _passes) pass->QueueWorld(camera.GetScene(), snapshot.view, queue);
 
-    const GlCanvas& canvas = CanvasOf(target.Size());
+    const ViewCanvas& canvas = CanvasOf(target.Size());
     _painter.Paint(snapshot, canvas, queue);
     if (!camera.depthTexture) {
         const GLenum depth = GL_DEPTH_ATTACHMENT;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
     }
-    canvas.Resolve(_textures.Of(target));
+    canvas.Resolve(_textures.Of(target), _filters);
 }
 
 void GlDevice::Execute(const ImageCommand& command) {
@@ -70,11 +70,14 @@ void GlDevice::Sweep() {
     _textures.Sweep();
 }
 
-const GlCanvas& GlDevice::CanvasOf(glm::ivec2 size) {
-    auto found = std::ranges::find(_canvases, size, &GlCanvas::Size);
+const ViewCanvas& GlDevice::CanvasOf(glm::ivec2 size) {
+    auto found = std::ranges::find_if(_canvases, [&](const auto& canvas) {
+        return canvas->Size() == size && canvas->GetQuality() == quality;
+    });
     if (found == _canvases.end()) {
         if (_canvases.size() == kKeptCanvases) _canvases.pop_back();
-        found = _canvases.insert(_canvases.end(), std::make_unique<GlCanvas>(size, GL_RGB8));
+        found =
+            _canvases.insert(_canvases.end(), std::make_unique<ViewCanvas>(size, GL_RGB8, quality));
     }
     std::rotate(_canvases.begin(), found, found + 1);
     return *_canvases.front();
@@ -96,7 +99,7 @@ void GlDevice::Run(const BlurCommand& command) {
 void GlDevice::Run(const MaskCommand& command) {
     // The canvas of the picture being worked on still holds its depth.
     const bool tested = command.hiddenByScene && command.camera.depthTexture && !_canvases.empty();
-    const GlCanvas* canvas = tested ? _canvases.front().get() : nullptr;
+    const ViewCanvas* canvas = tested ? _canvases.front().get() : nullptr;
     if (canvas) canvas->Activate();
     SetDrawMode(canvas ? DrawMode::Blended : DrawMode::Replace);
     glClearColor(0, 0, 0, 1);
@@ -109,7 +112,7 @@ void GlDevice::Run(const MaskCommand& command) {
     }
     if (!canvas) return;
     const auto resolved = _graphics.Temporary(canvas->Size());
-    canvas->Resolve(_textures.Of(*resolved));
+    canvas->Resolve(_textures.Of(*resolved), _filters);
     Execute(CopyCommand{*resolved, command.target});
 }
 

@@ -10,6 +10,8 @@ namespace klomb {
 /// Carries out with OpenGL what is asked of `Graphics`, for as long as it lives.
 class GlDevice final : public GraphicsDevice {
 public:
+    Quality quality = Quality::Full;
+
     explicit GlDevice(Graphics& graphics);
     ~GlDevice();
 
@@ -25,7 +27,7 @@ public:
     void Sweep();
 
 private:
-    const GlCanvas& CanvasOf(glm::ivec2 size);
+    const ViewCanvas& CanvasOf(glm::ivec2 size);
     void Run(const CopyCommand& command);
     void Run(const BlurCommand& command);
     void Run(const MaskCommand& command);
@@ -34,10 +36,10 @@ private:
 
     Graphics& _graphics;
     MeshPainter _painter;
-    TextureStore _textures{_painter};
     ImageFilters _filters;
+    TextureStore _textures{_painter, _filters};
     std::vector<std::unique_ptr<RenderPass>> _passes;
-    std::vector<std::unique_ptr<GlCanvas>> _canvases;  ///< the one used last comes first
+    std::vector<std::unique_ptr<ViewCanvas>> _canvases;  ///< the one used last comes first
 };
 
 }  // namespace klomb

@@ -1,16 +1,6 @@
 #include "engine/render/gl.h"
 
 namespace klomb {
-namespace {
-
-constexpr int kSamples = 4;  // the count that every OpenGL ES 3 device supports
-
-void ActivateFramebuffer(GLuint framebuffer, glm::ivec2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
-}
-
-}  // namespace
 
 GlTexture::GlTexture(glm::ivec2 size, GLenum format, int levels) : _size(size), _format(format) {
     glGenTextures(1, &_id);
@@ -53,36 +43,8 @@ GlTarget::~GlTarget() {
 }
 
 void GlTarget::Activate() const {
-    ActivateFramebuffer(_framebuffer, Size());
-}
-
-GlCanvas::GlCanvas(glm::ivec2 size, GLenum format) : _size(size) {
-    glGenFramebuffers(1, &_framebuffer);
-    glGenRenderbuffers(2, _buffers);
-    Activate();
-    const auto attach = [&](GLuint buffer, GLenum storage, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, storage, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(_buffers[0], format, GL_COLOR_ATTACHMENT0);
-    attach(_buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-}
-
-GlCanvas::~GlCanvas() {
-    glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteRenderbuffers(2, _buffers);
-}
-
-void GlCanvas::Activate() const {
-    ActivateFramebuffer(_framebuffer, _size);
-}
-
-void GlCanvas::Resolve(const GlTarget& target) const {
-    target.Activate();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, Size().x, Size().y);
 }
 
 }  // namespace klomb

@@ -18,6 +18,20 @@ void main() {
 
 constexpr std::string_view kCopy = "void main() { fragment = texture(uSource, vAt); }";
 
+constexpr std::string_view kSmoothEdges = R"(
+uniform vec2 uPixel;
+vec3 At(vec2 offset) { return textureLod(uSource, vAt + offset * uPixel, 0.0).rgb; }
+float Luma(vec3 color) { return dot(color, vec3(0.3, 0.55, 0.15)); }
+void main() {
+    float a = Luma(At(vec2(-0.5, -0.5))), b = Luma(At(vec2(0.5, -0.5)));
+    float c = Luma(At(vec2(-0.5, 0.5))), d = Luma(At(vec2(0.5, 0.5)));
+    vec2 along = vec2(c + d - a - b, a + c - b - d);
+    // The nearer an edge is to level or upright, the longer its steps, and the further to reach.
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * 0.36;
+    fragment = vec4(0.5 * (At(along) + At(-along)), 1.0);
+}
+)";
+
 constexpr std::string_view kSmear = R"(
 uniform vec2 uReach;
 void main() {
@@ -48,6 +62,7 @@ GlProgram Filter(std::string_view body) {
 ImageFilters::ImageFilters()
     : _triangle(sizeof(Vec2), {{2, 0}}),
       _copy(Filter(kCopy)),
+      _smoothEdges(Filter(kSmoothEdges)),
       _smear(Filter(kSmear)),
       _tint(Filter(kTint)) {
     _triangle.Upload(std::array{Vec2(0, 0), Vec2(2, 0), Vec2(0, 2)});
@@ -55,6 +70,12 @@ ImageFilters::ImageFilters()
 
 void ImageFilters::Copy(const GlTexture& source) {
     _copy.Use();
+    Fill(source);
+}
+
+void ImageFilters::SmoothEdges(const GlTexture& source) {
+    _smoothEdges.Use();
+    _smoothEdges.Set("uPixel", 1.0f / Vec2(source.Size()));
     Fill(source);
 }
 

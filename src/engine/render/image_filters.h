@@ -10,6 +10,8 @@ public:
     ImageFilters();
 
     void Copy(const GlTexture& source);
+    /// Copies, blurring each jagged edge along its own direction.
+    void SmoothEdges(const GlTexture& source);
     /// Blurs along one direction; `reach` is in shares of the picture.
     void Smear(const GlTexture& source, Vec2 reach);
     /// Lays `color` over `source` as strongly as `mask` times `gain` says.
@@ -20,6 +22,7 @@ private:
 
     GlGeometry _triangle;
     GlProgram _copy;
+    GlProgram _smoothEdges;
     GlProgram _smear;
     GlProgram _tint;
 };

@@ -3,15 +3,13 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/model.h"
 #include "engine/render/draw_mode.h"
-#include "engine/render/mesh_shader.h"
 
 namespace klomb {
 namespace {
 
 constexpr int kShadowTexels = 1024;
 constexpr int kShadowUnit = 3;          // a texture unit that no pass uses
-constexpr float kShadowBlur = 1.15f;    // texels
-constexpr float kShadowLift = 0.9f;     // texels that a surface is raised by, not to shade itself
+constexpr float kShadowLift = 1.5f;     // texels that a surface is raised by, not to shade itself
 constexpr float kLowestCaster = 0.06f;  // floors and rugs have nothing beneath them to shade
 constexpr float kConeSoftness = 0.6f;   // the share of a spot light's cone over which it fades
 
@@ -58,11 +56,11 @@ void SetSnapshot(const GlProgram& program, const Snapshot& snapshot, const Shado
     program.Set("uFogPlane", fogDepth > 0 ? fogStart / fogDepth : Vec4(0));
     program.Set("uFogColor", Vec3(snapshot.background.Vector()));
 
-    // Without shadows every point lands on the map's corner, where shadows have faded out.
+    // Without shadows every point lands in front of all that the map holds.
     const Mat4 toTexture = PoseMatrix(Vec3(0.5f), kNoRotation, Vec3(0.5f));
     program.Set("uToShadow", snapshot.shadows ? toTexture * fit.viewProjection : Mat4(0));
     program.Set("uShadowMap", kShadowUnit);
-    program.Set("uShadowBlur", kShadowBlur / kShadowTexels);
+    program.Set("uShadowTexel", 1.0f / kShadowTexels);
     program.Set("uShadowLift", kShadowLift * fit.texelSize);
 }
 
@@ -71,7 +69,7 @@ void SetSnapshot(const GlProgram& program, const Snapshot& snapshot, const Shado
 MeshPainter::MeshPainter()
     : _shadowMap(glm::ivec2(kShadowTexels), GL_DEPTH_COMPONENT16), _flat(MakeFlatProgram()) {}
 
-void MeshPainter::Paint(const Snapshot& snapshot, const GlCanvas& canvas, BlendQueue& queue) {
+void MeshPainter::Paint(const Snapshot& snapshot, const ViewCanvas& canvas, BlendQueue& queue) {
     const ShadowFit fit = ShadowFit::To(snapshot.view, snapshot.keyDirection, kShadowTexels);
     SetDrawMode(DrawMode::Solid);
     if (snapshot.shadows) PaintShadows(snapshot, fit);
@@ -85,7 +83,7 @@ void MeshPainter::Paint(const Snapshot& snapshot, const GlCanvas& canvas, BlendQ
         }
         queue.Add(item.sortingKey, item.bounds.Center(), [&] {
             glEnable(GL_CULL_FACE);
-            PaintLit(snapshot, fit, item);
+            PaintLit(snapshot, fit, canvas.GetQuality(), item);
             glDisable(GL_CULL_FACE);
         });
     }
@@ -98,11 +96,11 @@ void MeshPainter::Paint(const Snapshot& snapshot, const GlCanvas& canvas, BlendQ
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _shadowMap.Bind(kShadowUnit);
     glActiveTexture(GL_TEXTURE0);
-    for (const Snapshot::Item* item : solids) PaintLit(snapshot, fit, *item);
+    for (const Snapshot::Item* item : solids) PaintLit(snapshot, fit, canvas.GetQuality(), *item);
 
     SetDrawMode(DrawMode::Blended);
     queue.Draw();
-    for (Shader& shader : _shaders) shader.snapshot = nullptr;
+    for (auto& [variant, shader] : _shaders) shader.snapshot = nullptr;
 }
 
 void MeshPainter::PaintFlat(const std::shared_ptr<const Mesh>& mesh, const Mat4& pose,
@@ -115,6 +113,9 @@ void MeshPainter::PaintFlat(const std::shared_ptr<const Mesh>& mesh, const Mat4&
 void MeshPainter::PaintShadows(const Snapshot& snapshot, const ShadowFit& fit) {
     _shadowMap.Activate();
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The map's rim stays clear, so whatever lies beyond it is lit.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, kShadowTexels - 2, kShadowTexels - 2);
     // Only the far sides go into the map, so a lit side cannot be mistaken for its own shadow.
     glCullFace(GL_FRONT);
     const Frustum covered(fit.viewProjection);
@@ -124,14 +125,16 @@ void MeshPainter::PaintShadows(const Snapshot& snapshot, const ShadowFit& fit) {
         PaintFlat(item.caster->ShadowMesh(), item.pose, fit.viewProjection);
     }
     glCullFace(GL_BACK);
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void MeshPainter::PaintLit(const Snapshot& snapshot, const ShadowFit& fit,
+void MeshPainter::PaintLit(const Snapshot& snapshot, const ShadowFit& fit, Quality quality,
                            const Snapshot::Item& item) {
     const Material& material = *item.material;
     const std::vector<Vec4> lamps = LampsOn(item, snapshot);
-    Shader& shader = _shaders[material.metallic * 2 + !lamps.empty()];
-    if (!shader.program) shader.program = MakeLitProgram(material.metallic, !lamps.empty());
+    const LitVariant variant{quality, material.metallic, !lamps.empty()};
+    Shader& shader = _shaders[variant];
+    if (!shader.program) shader.program = MakeLitProgram(variant);
     const GlProgram& program = *shader.program;
     program.Use();
     if (shader.snapshot != &snapshot) SetSnapshot(program, snapshot, fit);
@@ -142,7 +145,7 @@ void MeshPainter::PaintLit(const Snapshot& snapshot, const ShadowFit& fit,
     program.Set("uToClip", snapshot.view.viewProjection * item.pose);
     program.Set("uToWorld", item.pose);
     program.Set("uNormalToWorld", glm::transpose(glm::inverse(glm::mat3(item.pose))));
-    program.Set("uTint", tint);
+    program.Set("uTint", Vec3(tint));
     program.Set("uLook", Vec3(material.replace, material.greyscale, material.unlit));
     program.Set("uOpacity", Vec2(tint.a, adds ? 0 : tint.a));
     program.Set("uLampCount", static_cast<int>(lamps.size() / 3));

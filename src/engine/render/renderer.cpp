@@ -4,9 +4,19 @@
 #include "engine/render/gl_device.h"
 
 namespace klomb {
+namespace {
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+}  // namespace
 
 Renderer::Renderer(Scene& scene)
-    : _scene(scene), _device(std::make_unique<GlDevice>(scene.Service<Graphics>())) {}
+    : _scene(scene), _device(std::make_unique<GlDevice>(scene.Service<Graphics>())) {
+    if (IsSoftwareRenderer()) _device->quality = Quality::Thrifty;
+}
 
 Renderer::~Renderer() = default;
 
@@ -18,6 +28,12 @@ void Renderer::Draw(glm::ivec2 size) {
     if (camera) _scene.Service<Graphics>().Render(*camera, *_frame);
     _device->DrawOverlays(_scene, *_frame);
     _triangles = GlGeometry::TakeTriangleCount();
+}
+
+void Renderer::DrawStill(glm::ivec2 size) {
+    const Quality usual = std::exchange(_device->quality, Quality::Full);
+    Draw(size);
+    _device->quality = usual;
 }
 
 void Renderer::Present(glm::ivec4 viewport) {

@@ -17,6 +17,8 @@ public:
 
     /// Draws a frame of that many pixels, off screen: the main camera's picture and the overlays.
     void Draw(glm::ivec2 size);
+    /// The same in full quality, however long that takes on this device.
+    void DrawStill(glm::ivec2 size);
     /// Puts the last frame at x, y, width and height of the window, with black round it.
     void Present(glm::ivec4 viewport);
     /// The last frame.

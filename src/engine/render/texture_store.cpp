@@ -18,11 +18,12 @@ const GlTexture& TextureStore::Of(const Sprite& sprite) {
     const DrawingAside aside;
     const glm::ivec2 size(sprite.size);
     const Snapshot snapshot = Snapshot::Of(sprite);
-    const GlCanvas canvas(size, GL_RGBA8);
+    const ViewCanvas canvas(size, GL_RGBA8, Quality::Full);
     BlendQueue queue(snapshot.view);
     _painter.Paint(snapshot, canvas, queue);
     target = std::make_unique<GlTarget>(size, GL_RGBA8, kSpriteLevels);
-    canvas.Resolve(*target);
+    canvas.Resolve(*target, _filters);
+    target->Bind();
     glGenerateMipmap(GL_TEXTURE_2D);
     return *target;
 }

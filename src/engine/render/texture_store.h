@@ -6,6 +6,7 @@
 
 namespace klomb {
 
+class ImageFilters;
 class MeshPainter;
 struct Sprite;
 
@@ -13,7 +14,8 @@ struct Sprite;
 /// first asked for, which may be in the middle of a pass and may change what texture unit 0 holds.
 class TextureStore {
 public:
-    explicit TextureStore(MeshPainter& painter) : _painter(painter) {}
+    TextureStore(MeshPainter& painter, ImageFilters& filters)
+        : _painter(painter), _filters(filters) {}
 
     /// For a sprite that is no icon.
     const GlTexture& Of(const Sprite& sprite);
@@ -24,6 +26,7 @@ public:
 
 private:
     MeshPainter& _painter;
+    ImageFilters& _filters;
     std::map<const Sprite*, std::unique_ptr<GlTarget>> _sprites;
     GpuCache<RenderTexture, GlTarget> _pictures;
 };

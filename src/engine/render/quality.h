@@ -1,0 +1,10 @@
+#pragma once
+
+namespace klomb {
+
+enum class Quality {
+    Full,    ///< multisampled edges, and many samples of the shadow map
+    Thrifty  ///< edges smoothed by a filter, and two samples; for opaque pictures only
+};
+
+}  // namespace klomb
