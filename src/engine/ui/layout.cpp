@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "engine/ui/part.h"
-#include "engine/ui/text.h"
 
 namespace klomb {
 
@@ -62,25 +61,25 @@ Layout::Table Layout::Gather() const {
     table.columns.resize(across, {.fills = flow != Flow::Row});
     table.rows.resize((count + across - 1) / across, {.fills = flow == Flow::Row});
     for (size_t i = 0; i < count; ++i) {
-        table.columns[i % across].fills |= table.items[i]->size.x == Rect::kFill;
-        table.rows[i / across].fills |= table.items[i]->size.y == Rect::kFill;
+        for (const int axis : {0, 1}) {
+            Track& track = axis == 0 ? table.columns[i % across] : table.rows[i / across];
+            track.fills |= table.items[i]->size[axis] == Rect::kFill;
+            track.yields |= table.items[i]->Yields(axis);
+        }
     }
     return table;
 }
 
 void Layout::MeasureColumns(Table& table) const {
     for (size_t i = 0; i < table.items.size(); ++i) {
-        const Rect& item = *table.items[i];
-        Track& column = table.columns[i % table.columns.size()];
-        column.length = std::max(column.length, item.WantedWidth());
-        column.yields = item.size.x == Rect::kFit && PartOf<Text>(item.Owner());
+        float& width = table.columns[i % table.columns.size()].length;
+        width = std::max(width, table.items[i]->WantedWidth());
     }
 }
 
 void Layout::Measure(Table& table, float width) const {
     if (flow == Flow::Row) MeasureColumns(table);
     Share(table.columns, gap.x, width);
-    Squeeze(table.columns, Total(table.columns, gap.x) - width);
     for (size_t i = 0, across = table.columns.size(); i < table.items.size(); ++i) {
         float& height = table.rows[i / across].length;
         height = std::max(height, table.items[i]->WantedHeight(table.columns[i % across].length));
@@ -97,14 +96,15 @@ void Layout::Squeeze(std::vector<Track>& tracks, float excess) {
     auto yielding = tracks | std::views::filter(&Track::yields);
     float total = 0;
     for (const Track& track : yielding) total += track.length;
-    if (excess <= 0 || excess >= total) return;
+    if (excess >= total) return;
     for (Track& track : yielding) track.length *= 1 - excess / total;
 }
 
 void Layout::Share(std::vector<Track>& tracks, float gap, float room) {
     auto filling = tracks | std::views::filter(&Track::fills);
     for (Track& track : filling) track.length = 0;
-    const float spare = std::max(room - Total(tracks, gap), 0.0f);
+    const float spare = room - Total(tracks, gap);
+    if (spare < 0) return Squeeze(tracks, -spare);
     const auto sharers = std::ranges::distance(filling);
     for (Track& track : filling) track.length = spare / sharers;
 }

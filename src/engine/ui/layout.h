@@ -28,7 +28,7 @@ private:
     struct Track {
         float length = 0;
         bool fills = false;
-        bool yields = false;  ///< holds a text, which gets smaller when a row is too long
+        bool yields = false;  ///< gets shorter when there is too little room
     };
     /// Item i stands in column i % columns.size() of row i / columns.size().
     struct Table {

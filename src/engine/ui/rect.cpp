@@ -8,7 +8,17 @@
 namespace klomb {
 namespace {
 
-enum class AnchorName { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight };
+enum class AnchorName {
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Left,
+    Center,
+    Right,
+    TopLeft,
+    Top,
+    TopRight
+};
 
 /// A width and a height as content writes them: each a number, "fill" or "fit".
 struct Sides {
@@ -69,10 +79,14 @@ float Rect::WantedHeight(float slotWidth) const {
     return height + inset.y + inset.w;
 }
 
+bool Rect::Yields(int axis) const {
+    return size[axis] == kFit && PartOf<Text>(Owner());
+}
+
 void Rect::Place(const Box& slot) {
     const Box room = slot.Inset(inset);
-    Vec2 extent{Width(room.Size().x), size.y};
-    if (size.y < 0) extent.y = size.y == kFill ? room.Size().y : ContentHeight(extent.x);
+    const float width = Width(room.Size().x);
+    const Vec2 extent{width, Height(width, room.Size().y)};
     _area = Box{Vec2(0), extent}.Moved(-extent * Vec2(pivot));
 
     const Vec2 home = room.At(anchor) - _area.At(anchor);
@@ -86,10 +100,13 @@ void Rect::Place(const Box& slot) {
 }
 
 float Rect::Width(float room) const {
-    if (size.x >= 0) return size.x;
-    if (size.x == kFill) return room;
-    // A text can shrink or wrap to stay inside; a row cannot.
-    return PartOf<Text>(Owner()) ? std::min(ContentWidth(), room) : ContentWidth();
+    if (size.x != kFit) return size.x == kFill ? room : size.x;
+    return Yields(0) ? std::min(ContentWidth(), room) : ContentWidth();
+}
+
+float Rect::Height(float width, float room) const {
+    if (size.y != kFit) return size.y == kFill ? room : size.y;
+    return Yields(1) ? std::min(ContentHeight(width), room) : ContentHeight(width);
 }
 
 float Rect::ContentWidth() const {

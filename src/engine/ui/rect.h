@@ -36,11 +36,14 @@ public:
     /// What it asks of a `Layout`, insets included. A side that fills asks for its contents.
     float WantedWidth() const;
     float WantedHeight(float slotWidth) const;
+    /// Whether that side can do with less than it asks for, as that of a fitted text can.
+    bool Yields(int axis) const;
     /// Takes its place in `slot`, which is in the parent's space.
     void Place(const Box& slot);
 
 private:
     float Width(float room) const;
+    float Height(float width, float room) const;
     float ContentWidth() const;
     float ContentHeight(float width) const;
 

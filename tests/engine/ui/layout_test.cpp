@@ -46,7 +46,7 @@ TEST_F(Layouts, PutWidgetsWhereContentSays) {
     }
 }
 
-TEST_F(Layouts, FollowTheirTextsAndSqueezeALabelThatIsTooLong) {
+TEST_F(Layouts, FollowTheirTextsAndSqueezeThoseThatLackRoom) {
     Show(
         R"({"base": "ui/memo", "with": {"content": [{"base": "ui/body"}, {"base": "ui/button"}]}})");
     const float empty = Place("Memo").w;
@@ -57,6 +57,10 @@ TEST_F(Layouts, FollowTheirTextsAndSqueezeALabelThatIsTooLong) {
     EXPECT_GT(Place("Text").w, 60) << "two lines";
     EXPECT_NEAR(Place("Memo").w, empty + Place("Text").w, 1);
     EXPECT_LT(Place("Label").z, Place("Button").z);
+
+    scene.Find<Rect>("Memo")->size.y = empty + 40;
+    Step();
+    EXPECT_EQ(Place("Text").w, 40);
 }
 
 TEST_F(Layouts, AWorldPositionIsAPixelAndCodeMayMoveIt) {
