@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/scene/app_listener.h"
+#include "engine/scene/template.h"
+#include "engine/ui/text.h"
 #include "game/game.h"
 
 namespace klomb {
@@ -16,6 +18,7 @@ App::App(const Options& options)
 
     RegisterEngine(_content.Types());
     RegisterGame(_content.Types());
+    _noticeTemplate = _content.Load<Template>("ui/notice");
 
     Scene& scene = GetScene();
     scene.Provide(_device);
@@ -38,6 +41,17 @@ void App::Frame(float seconds, const std::function<void()>& draw) {
     _device.PassTime(seconds);
     _engine.Frame(seconds, draw);
     _preferences.Commit();
+    KeepNoticeUp();
+}
+
+// The card goes with each change of scene, so it is put back until the player has closed it.
+void App::KeepNoticeUp() {
+    if (_noticeRead || _preferences.Notice().empty()) return;
+    if (!_noticeCard) {
+        _noticeCard = GetScene().Spawn(_noticeTemplate);
+        _noticeCard->Find("#Message")->Get<Text>()->text = _preferences.Notice();
+    }
+    _noticeRead = !_noticeCard->IsActive();
 }
 
 void App::SetPresence(bool focused, bool paused) {

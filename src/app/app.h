@@ -28,12 +28,17 @@ public:
     void SetPresence(bool focused, bool paused);
 
 private:
+    void KeepNoticeUp();
+
     Device _device;
     Preferences _preferences;
     InputFeed _feed;
     Input _input;
     Content _content;
     Engine _engine;
+    Asset<Template> _noticeTemplate;
+    Ref<Object> _noticeCard;
+    bool _noticeRead = false;
     bool _focused = true;
     bool _paused = false;
 };

@@ -15,8 +15,6 @@ void Play(const Options& options) {
     Scene& scene = app.GetScene();
     Device& device = scene.Service<Device>();
     device.opener = Window::OpenUrl;
-    const std::string& notice = scene.Service<Preferences>().Notice();
-    if (!notice.empty()) Window::Alert(notice);
 
     Window window(Window::Mode::Visible);
     Renderer renderer(scene);

@@ -14,11 +14,12 @@ Preferences::Preferences(const std::filesystem::path& folder)
     try {
         _values = _file->Load();
     } catch (const PreferenceFile::Damaged& error) {
+        const std::filesystem::path aside = _file->MoveAside();
+        LogWarning(fmt::format("{}: unreadable saved data: {}", aside.string(), error.what()));
         _notice = fmt::format(
-            "Your saved progress could not be read ({}), so Klomb starts afresh. The old file is "
-            "kept as {}",
-            error.what(), _file->MoveAside().string());
-        LogWarning(_notice);
+            "Your saved progress could not be read, so Klomb starts afresh. The old file is "
+            "kept in the data folder as {}.",
+            aside.filename().string());
         _values = _file->Load();
     }
 }

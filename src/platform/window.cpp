@@ -183,10 +183,6 @@ void Window::KeepAwake(bool awake) {
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-void Window::Alert(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr);
-}
-
 bool Window::OpenUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }

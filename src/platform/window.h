@@ -35,8 +35,6 @@ public:
     void Present();
     void KeepAwake(bool awake);
 
-    /// Shows a message and waits until the player has read it; does nothing without a display.
-    static void Alert(const std::string& message);
     static bool OpenUrl(const std::string& url);
 
 private:

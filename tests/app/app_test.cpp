@@ -1,8 +1,12 @@
 #include "app/app.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "engine/scene/app_listener.h"
+#include "engine/ui/hit_test.h"
 #include "platform/temp_folder.h"
 
 namespace klomb {
@@ -35,6 +39,26 @@ TEST(App, LosesTheFocusBeforePausingOrQuittingAndSavesToTheLast) {
     }
     EXPECT_EQ(Preferences(folder.Path()).GetString("diary"),
               "blur pause resume focus blur quit end ");
+}
+
+TEST(App, TellsOfUnreadableProgressUntilThePlayerHasReadIt) {
+    const LogCapture quiet([](LogLevel, std::string_view) {});
+    const TempFolder folder;
+    std::ofstream(folder.Path() / "prefs.db") << "a shopping list, long enough for a header";
+    App app({.dataFolder = folder.Path()});
+    const auto textsInNewScene = [&] {
+        app.GetScene().Clear();
+        for (int i = 0; i < 2; ++i) app.Frame(0.1f);
+        return VisibleTexts(app.GetScene());
+    };
+    for (int scene = 0; scene < 2; ++scene) {
+        EXPECT_THAT(textsInNewScene(), testing::Contains(testing::HasSubstr("unreadable-1.db")));
+    }
+    for (const bool down : {true, false}) {
+        app.Feed().SetKey(Key::Confirm, down);
+        app.Frame(0.1f);
+    }
+    EXPECT_THAT(textsInNewScene(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(PreferencesTest, MovesEveryUnreadableFileAsideAndSaysSo) {
         std::ofstream(file, std::ios::binary) << bytes;
         const auto aside = folder.Path() / fmt::format("prefs-unreadable-{}.db", number++);
         Preferences preferences(folder.Path());
-        EXPECT_THAT(preferences.Notice(), HasSubstr(aside.string()));
+        EXPECT_THAT(preferences.Notice(), HasSubstr(aside.filename().string()));
         EXPECT_TRUE(Bytes(aside) == bytes) << aside;
         preferences.SetInt("gems", 1);
         EXPECT_TRUE(preferences.Commit());

@@ -9,7 +9,7 @@ constexpr int kGap = 4;
 constexpr int kCaptionHeight = 42;
 constexpr Pixel kBackground{35, 40, 59};
 
-/// Bilinear, from -0.5 far outside the outline to 0.5 far inside; `texel` is from the top left.
+/// Bilinear, from -0.5 far outside the outline to 0.5 far inside.
 float Sample(const DistanceField& field, Vec2 texel) {
     const Vec2 corner = glm::floor(texel - 0.5f);
     const Vec2 blend = texel - 0.5f - corner;
@@ -34,12 +34,13 @@ void Write(Pixels& sheet, std::string_view text, Vec2 pen, float em, float room,
         const Glyph glyph = font.GlyphOf(letter);
         if (!fields.contains(glyph)) fields[glyph] = font.Render(glyph);
         const DistanceField& field = fields[glyph];
-        const Vec2 topLeft = pen + Vec2(field.corner) * scale;
-        const Vec2 size = Vec2(field.size) * scale;
-        const int right = std::min<int>(topLeft.x + size.x, sheet.width);
-        for (int y = std::max<int>(topLeft.y - size.y, 0); y < static_cast<int>(topLeft.y); ++y) {
-            for (int x = std::max<int>(topLeft.x, 0); x < right; ++x) {
-                const Vec2 texel = Vec2(x + 0.5f - topLeft.x, topLeft.y - y - 0.5f) / scale;
+        const Vec2 corner = pen + Vec2(field.corner) * scale;
+        const glm::ivec2 from = glm::max(corner, 0.0f);
+        const glm::ivec2 to =
+            glm::min(corner + Vec2(field.size) * scale, Vec2(sheet.width, sheet.height));
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                const Vec2 texel = (Vec2(x, y) + 0.5f - corner) / scale;
                 const float inside = Sample(field, texel) * 2 * DistanceField::kSpread * scale;
                 const float cover = Clamp01(inside + 0.5f) * opacity;
                 Pixel& pixel = sheet.data[y * sheet.width + x];
