@@ -202,7 +202,7 @@ void AudioPlayer::OnApplyHatEffect(SpecialEffect effect) {
     _hatEffect = effect;
     if (effect == SpecialEffect::TurkeySounds) {
         _footstepSound = _library->chickenSounds;
-    } else {
+    } else if (effect == SpecialEffect::None) {
         UseOwnFootsteps();
     }
 }

@@ -1,9 +1,11 @@
+#include "game/frontend/menus/android_back_button.h"
+#include "game/frontend/menus/roll_number_text.h"
 #include "game/game.h"
 
 namespace klomb {
 
 void RegisterMenus(Registry& types) {
-    types.Add<>();
+    types.Add<AndroidBackButton, RollNumberText>();
 }
 
 }  // namespace klomb

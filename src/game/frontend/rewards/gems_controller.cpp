@@ -1,0 +1,115 @@
+#include "game/frontend/rewards/gems_controller.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "game/core/game_controller.h"
+#include "game/core/save_data_controller.h"
+#include "game/core/sounds.h"
+#include "game/model/hat_instance.h"
+
+namespace klomb {
+
+namespace {
+
+constexpr float kGoldBurstChance = 0.05f;
+
+/// How many gems the counter gains a frame.
+int RollStep(int difference) {
+    return difference > 100 ? std::min(1 + difference / 100 * 2, 15) : 1;
+}
+
+int PriceByRarity(auto rarity, std::array<int, 3> prices) {
+    return prices.at(static_cast<size_t>(rarity));
+}
+
+}  // namespace
+
+void GemsController::Describe(Schema<GemsController>& schema) {
+    schema.Required("gemsAmountText", &GemsController::gemsAmountText);
+    schema.Field("employeeGemPrefab", &GemsController::employeeGemPrefab);
+    schema.Field("employeeGoldGemPrefab", &GemsController::employeeGoldGemPrefab);
+}
+
+void GemsController::OnEnable() {
+    Listen(Events::GEMS_COLLECTED, this, &GemsController::GemsCollected);
+    Listen(Events::ROUND_RESET, this, &GemsController::OnRoundReset);
+    Listen(Events::APPLY_HAT_EFFECT, this, &GemsController::OnApplyHatEffect);
+}
+
+int GemsController::GetCharacterGemsCost(const CharacterInstance& character) const {
+    return PriceByRarity(character.rarity,
+                         {Tuning().commonSkinUnlockGemsCost, Tuning().rareSkinUnlockGemsCost,
+                          Tuning().legendarySkinUnlockGemsCost});
+}
+
+int GemsController::GetHatGemsCost(const HatInstance& hat) const {
+    return PriceByRarity(hat.rarity,
+                         {Tuning().commonHatUnlockGemsCost, Tuning().rareHatUnlockGemsCost,
+                          Tuning().legendaryHatUnlockGemsCost});
+}
+
+bool GemsController::GetDoesHaveEnoughGems(const CharacterInstance& character) const {
+    return GetCurrentGems() >= GetCharacterGemsCost(character);
+}
+
+bool GemsController::GetDoesHaveEnoughGems(const HatInstance& hat) const {
+    return GetCurrentGems() >= GetHatGemsCost(hat);
+}
+
+int GemsController::GetCurrentGems() const {
+    return Store().GetGemsCurrentUsable();
+}
+
+void GemsController::SpawnEmployeeGems(const Object& employee) {
+    const Asset<Template> prefab =
+        Rng().Chance(kGoldBurstChance) ? employeeGoldGemPrefab : employeeGemPrefab;
+    const int count =
+        _hatEffect == SpecialEffect::EmployeeHitXtraGems ? Rng().Int(8, 15) : Rng().Int(4, 9);
+    for (int i = 0; i < count; ++i) {
+        Object& gem = GetScene().Spawn(prefab, employee.Position(), kNoRotation);
+        RigidBody& body = *gem.Get<RigidBody>();
+        body.AddForce(Rng().Range(Vec3{-30, 120, -30}, Vec3{30, 130, 30}), ForceMode::Impulse);
+        body.AddTorque(Rng().Range(Vec3{-500, 1000, -1000}, Vec3{500, 1000, 1000}),
+                       ForceMode::VelocityChange);
+    }
+}
+
+void GemsController::GemsCollected(int amount, int source) {
+    const int before = GetCurrentGems();
+    Store().SaveGemsCollected(amount);
+    if (amount <= 0) return Show(GetCurrentGems());
+
+    if (source != gem_source::kSpending) Store().SaveGemsSource(amount, source);
+    if (source == gem_source::kPickup || source == gem_source::kEmployee) {
+        _currentRoundGems += amount;
+    } else if (!std::exchange(_doTallySound, true)) {
+        Events::AUDIO_TALLY_BEGIN.FireEvent("gemsTally");
+    }
+    StopSequence("RollGems");
+    StartSequence("RollGems", RollGems(before));
+    Events::GEM_MISSION_ACCUM.FireEvent();
+}
+
+void GemsController::OnRoundReset(ResetType type) {
+    if (type != ResetType::ContinueRound) _currentRoundGems = 0;
+}
+
+Sequence GemsController::RollGems(int from) {
+    const int step = RollStep(GetCurrentGems() - from);
+    for (int shown = from; shown < GetCurrentGems();) {
+        shown = std::min(shown + step, GetCurrentGems());
+        Show(shown);
+        co_await NextFrame();
+    }
+    if (std::exchange(_doTallySound, false)) {
+        Events::AUDIO_TALLY_END.FireEvent("gemsTally");
+        PlaySound("gemsTallyFinish");
+    }
+}
+
+void GemsController::Show(int gems) {
+    gemsAmountText->text = std::to_string(gems);
+}
+
+}  // namespace klomb

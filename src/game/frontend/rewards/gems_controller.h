@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/model/enums.h"
+
+namespace klomb {
+
+class CharacterInstance;
+class HatInstance;
+class Text;
+
+/// The wallet: records every gain and spending of gems, and shows the balance. It hears them only
+/// while its object is active, so screens hide it by other means.
+class GemsController final : public Component {
+public:
+    Ref<Text> gemsAmountText;
+    // What an employee drops when knocked over.
+    Asset<Template> employeeGemPrefab;
+    Asset<Template> employeeGoldGemPrefab;
+
+    static void Describe(Schema<GemsController>& schema);
+    void OnEnable() override;
+    void Start() override { Show(GetCurrentGems()); }
+
+    int GetCharacterGemsCost(const CharacterInstance& character) const;
+    int GetHatGemsCost(const HatInstance& hat) const;
+    bool GetDoesHaveEnoughGems(const CharacterInstance& character) const;
+    bool GetDoesHaveEnoughGems(const HatInstance& hat) const;
+    int GetCurrentGems() const;
+    /// Picked up in this run, continues included.
+    int GetCurrentRoundGems() const { return _currentRoundGems; }
+
+    void SpawnEmployeeGems(const Object& employee);
+
+private:
+    void GemsCollected(int amount, int source);
+    void OnRoundReset(ResetType type);
+    void OnApplyHatEffect(SpecialEffect effect) { _hatEffect = effect; }
+    Sequence RollGems(int from);
+    void Show(int gems);
+
+    int _currentRoundGems = 0;
+    bool _doTallySound = false;  ///< the tally loop is playing
+    SpecialEffect _hatEffect = SpecialEffect::None;
+};
+
+}  // namespace klomb
