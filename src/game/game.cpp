@@ -5,10 +5,12 @@ namespace klomb {
 void RegisterGame(Registry& types) {
     RegisterModel(types);
     RegisterCore(types);
+    RegisterHelpers(types);
     RegisterRunner(types);
     RegisterCamera(types);
     RegisterCatalogue(types);
     RegisterSelection(types);
+    RegisterPrototypes(types);
     RegisterLevel(types);
     RegisterClutter(types);
     RegisterPickups(types);

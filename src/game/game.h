@@ -10,10 +10,12 @@ void RegisterGame(Registry& types);
 // Each folder's share, in its register.cpp.
 void RegisterModel(Registry& types);
 void RegisterCore(Registry& types);
+void RegisterHelpers(Registry& types);
 void RegisterRunner(Registry& types);
 void RegisterCamera(Registry& types);
 void RegisterCatalogue(Registry& types);
 void RegisterSelection(Registry& types);
+void RegisterPrototypes(Registry& types);
 void RegisterLevel(Registry& types);
 void RegisterClutter(Registry& types);
 void RegisterPickups(Registry& types);

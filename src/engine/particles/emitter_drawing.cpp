@@ -45,7 +45,7 @@ void Emitter::AddQuads(const View& view, Quads& quads) const {
             // A sheet that flips over gets narrow and dark.
             const float facing = std::abs(Heading(particle.angle * 1.7f).x);
             half.y *= Lerp(0.15f, 1.0f, facing);
-            shade *= Vec4(Vec3(Lerp(0.75f, 1.0f, facing)), 1);
+            shade *= Vec4(Vec3(Lerp(0.82f, 1.0f, facing)), 1);
         } else if (stretch > 0) {
             const Vec3 velocity =
                 local ? Owner().Rotation() * particle.velocity : particle.velocity;

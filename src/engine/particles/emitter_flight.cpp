@@ -1,11 +1,15 @@
 // How an emitter's particles are born, move and meet things.
 
 #include "engine/particles/emitter.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_query.h"
 
 namespace klomb {
 namespace {
 
 constexpr float kBounciness = 0.4f;
+/// A particle collides a little inside its outline, so that a near miss is a miss.
+constexpr float kSolidShare = 0.8f;
 constexpr size_t kMostSettled = 70;
 constexpr Vec2 kSettledLifetime{4, 8};
 /// Few drops leave a mark, or the first burst would use up all the marks in one spot.
@@ -88,6 +92,30 @@ void Emitter::MeetFloor(Particle& particle, Random& random) {
     particle.age = particle.lifetime;
 }
 
-void Emitter::ReportCollisions() {}
+void Emitter::ReportCollisions() {
+    std::vector<Sweep> balls;
+    Bounds region;
+    for (const Particle& particle : _particles) {
+        const Vec3 center = ToWorld(particle.position);
+        const float radius = SizeOf(particle) / 2 * kSolidShare;
+        balls.push_back(Sweep::Ball(radius, center, center));
+        region.Add(center - radius);
+        region.Add(center + radius);
+    }
+
+    const ColliderQuery query(GetScene(), region);
+    std::vector<Object*> touched;
+    for (const Sweep& ball : balls) {
+        for (const ColliderQuery::Hit& hit : query.Cast(ball)) {
+            Object* other = &hit.collider->Owner();
+            const bool known = std::ranges::find(touched, other) != touched.end();
+            if (!known && !hit.collider->isTrigger) touched.push_back(other);
+        }
+    }
+    for (Object* other : touched) {
+        Owner().Notify<ParticleListener>(
+            [&](auto& listener) { listener.OnParticleCollision(*other); });
+    }
+}
 
 }  // namespace klomb

@@ -43,20 +43,29 @@ Paint Droplet(Vec2 point) {
 }
 
 Paint Puff(Vec2 point) {
-    const float lit = Below(Lobed(point - Vec2{-0.1f, 0.2f}, 5, 0.14f), 0.92f, 0.25f);
-    return {0.82f + 0.18f * lit, Below(Lobed(point, 6, 0.16f), 0.98f, 0.08f)};
+    const float lit = Below(Lobed(point - Vec2{-0.1f, 0.18f}, 7, 0.14f), 0.94f, 0.2f);
+    return {0.82f + 0.18f * lit, Below(Lobed(point, 7, 0.17f), 0.98f, 0.08f)};
 }
 
 Paint Flame(Vec2 point) {
-    const float reach = Lobed(point, 5, 0.14f);
+    const float reach = Lobed(point, 7, 0.15f);
     return {1 + 0.75f * Below(reach, 0.8f, 0.5f), Below(reach, 0.98f, 0.12f)};
+}
+
+Paint Tongue(Vec2 point) {
+    // A ball that is pinched towards its top, with a smaller one low inside it.
+    const auto reach = [](Vec2 at) {
+        return glm::length(Vec2{at.x / Lerp(0.95f, 0.2f, at.y * 0.6f + 0.4f), at.y});
+    };
+    const float core = Below(reach((point + Vec2{0, 0.25f}) / 0.68f), 1, 0.35f);
+    return {1 + 0.75f * core, Below(reach(point), 0.98f, 0.1f)};
 }
 
 Paint Paper(Vec2 point) {
     const bool inMargins = std::abs(point.x) < 0.48f && std::abs(point.y) < 0.7f;
     const float writing = inMargins ? Below(std::abs(std::remainder(point.y, 0.3f)), 0.08f) : 0;
     const float edge = std::max(std::abs(point.x) + 0.24f, std::abs(point.y));
-    return {0.8f + 0.22f * Below(edge, 0.9f) - 0.36f * writing, Below(edge, 0.98f)};
+    return {0.62f + 0.46f * Below(edge, 0.91f) - 0.42f * writing, Below(edge, 0.98f)};
 }
 
 Paint Splat(Vec2 point) {
@@ -73,14 +82,16 @@ Paint PaintAt(Motif motif, Vec2 point) {
         case Motif::Droplet: return Droplet(point);
         case Motif::Puff: return Puff(point);
         case Motif::Flame: return Flame(point);
+        case Motif::Tongue: return Tongue(point);
         case Motif::Glow: return {1 + 0.5f * Below(radius, 0.4f, 0.4f), Below(radius, 1, 1)};
-        case Motif::Spark: return {1 + Below(radius, 0.7f, 0.5f), Below(radius, 0.98f, 0.2f)};
+        case Motif::Spark:
+            return {1 + 0.7f * Below(radius, 0.65f, 0.4f), Below(radius, 0.98f, 0.2f)};
         case Motif::Star: {
             const float reach = Pointed(point, 5, 0.52f);
             return {0.8f + 0.35f * Below(reach, 0.76f, 0.1f), Below(reach, 0.98f, 0.08f)};
         }
         case Motif::Sparkle:
-            return {1 + Below(radius, 0.45f, 0.35f), Below(Pointed(point, 4, 0.3f), 1, 0.15f)};
+            return {1 + Below(radius, 0.3f, 0.25f), Below(Pointed(point, 4, 0.36f), 1, 0.12f)};
         case Motif::Paper: return Paper(point);
         case Motif::Confetti: return {1, Below(std::max(across + 0.4f, std::abs(point.y)), 0.98f)};
         case Motif::Disc: return {1, Below(radius, 1, 0.3f)};

@@ -9,6 +9,7 @@ enum class Motif {
     Droplet,   ///< a glossy ball
     Puff,      ///< a matt, lumpy cloud
     Flame,     ///< a lumpy blob with a hot core
+    Tongue,    ///< a lick of flame, pointing up
     Glow,      ///< fades from the middle to nothing
     Spark,     ///< a streak with a hot core
     Star,      ///< five points
