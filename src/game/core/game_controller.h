@@ -98,13 +98,13 @@ public:
     Ref<Object> lungeMeter;
     Ref<Object> doubleDownMeter;
     Ref<Object> joystick;
-    Ref<Object> fireAlertTextObj;
 
     // Shared art
     Asset<Template> characterAirShadowPrefab;
     Asset<Template> modelHelmetPrefab;
     Asset<Template> doubleDownGemPrefab;
     Asset<Template> characterFirePrefab;
+    Asset<Template> fireAlertTextObj;
     Asset<Template> fireDeathSkeleton;
     Asset<Material> silverMaterial;
     Asset<Material> goldMaterial;

@@ -29,5 +29,9 @@ inline constexpr std::string_view kFatalityLibrary = "Fatality Library";
 inline constexpr std::string_view kResetTarget = "ResetTarget";
 inline constexpr std::string_view kResetTrigger = "ResetTrigger";
 inline constexpr std::string_view kDespawnBoundary = "DespawnBoundary";
+inline constexpr std::string_view kSpawnBoundary = "SpawnBoundary";
+inline constexpr std::string_view kLeftBarDefault = "Left Bar Default";
+inline constexpr std::string_view kRightBarDefault = "Right Bar Default";
+inline constexpr std::string_view kGroundSection = "Ground_Section";
 
 }  // namespace klomb::objects

@@ -1,10 +1,18 @@
 #include "game/game.h"
+#include "game/level/employee_stands.h"
+#include "game/level/entity_spawner.h"
+#include "game/level/floor_checkpoint.h"
+#include "game/level/ground_resetter.h"
+#include "game/level/high_score_line_v2.h"
 #include "game/level/round_object.h"
+#include "game/level/spawn_boundary_mover.h"
+#include "game/level/trap_section.h"
+#include "game/level/trap_section_game_data.h"
 
 namespace klomb {
 
 void RegisterLevel(Registry& types) {
-    types.Add<RoundObject, DespawnObject>();
+    types.Add<FloorEndlessSceneHelper, EntitySpawner, FloorCheckpoint, GroundResetter, HighScoreLineV2, RoundObject, DespawnObject, SpawnBoundaryMover, TrapSection, TrapSectionGameData>();
 }
 
 }  // namespace klomb

@@ -1,0 +1,17 @@
+#include "game/level/trap_section.h"
+
+#include "game/level/trap_section_game_data.h"
+
+namespace klomb {
+
+void TrapSection::Describe(Schema<TrapSection>& schema) {
+    schema.Field("sectionName", &TrapSection::sectionName);
+    schema.Field("loadSectionData", &TrapSection::loadSectionData);
+    schema.Field("minimumFloor", &TrapSection::minimumFloor);
+    schema.Field("maximumFloor", &TrapSection::maximumFloor);
+    schema.Field("sectionType", &TrapSection::sectionType);
+    schema.Field("actualLength", &TrapSection::actualLength);
+    schema.Field("spawnChance", &TrapSection::spawnChance);
+}
+
+}  // namespace klomb
