@@ -20,6 +20,7 @@ LayerPlayer::LayerPlayer(const StateMachine::Layer& layer, StateMachine::Unkeyed
 
 void LayerPlayer::Start() {
     _playing.clear();
+    _hasShown = false;
     Enter(*_root, 0);
 }
 
@@ -118,30 +119,36 @@ void LayerPlayer::Enter(const AnimationState& target, std::optional<float> fade)
     AnnounceMachines(target.parent);
     const AnimationState* state = &target;
     while (state->IsMachine()) {
-        for (const auto& behaviour : state->behaviours) behaviour->OnMachineEnter(*_animator);
+        Tell(*state, &StateBehaviour::OnMachineEnter);
         state = std::ranges::find_if(state->entries, [&](const Transition& entry) {
                     return entry.when.Holds(_animator->Parameters());
                 })->target;
     }
 
-    const bool anythingShown = std::ranges::any_of(_playing, &Playback::shown);
     // Code may have moved things since a finished clip let go of them.
-    if (_unkeyed == StateMachine::Unkeyed::Hold) std::erase_if(_playing, std::mem_fn(&Playback::settled));
-    _playing.push_back({.state = state, .fade = anythingShown ? fade.value_or(state->fade) : 0});
+    if (_unkeyed == StateMachine::Unkeyed::Hold) {
+std::erase_if(_playing, std::mem_fn(&Playback::settled));
+}
+    _playing.push_back({.state = state, .fade = _hasShown ? fade.value_or(state->fade) : 0});
     _awaited = nullptr;
 
-    for (; state; state = state->parent) {
-        for (const auto& behaviour : state->behaviours) behaviour->OnStateEnter(*_animator);
-    }
+    for (; state; state = state->parent) Tell(*state, &StateBehaviour::OnStateEnter);
 }
 
 void LayerPlayer::AnnounceMachines(const AnimationState* machine) {
     if (!machine || _playing.back().state->IsWithin(*machine)) return;
     AnnounceMachines(machine->parent);
-    for (const auto& behaviour : machine->behaviours) behaviour->OnMachineEnter(*_animator);
+    Tell(*machine, &StateBehaviour::OnMachineEnter);
+}
+
+void LayerPlayer::Tell(const AnimationState& state, void (StateBehaviour::*notice)(Animator&)) {
+    for (const auto& behaviour : state.behaviours) {
+        _animator->Guard([&] { std::invoke(notice, behaviour, *_animator); });
+    }
 }
 
 void LayerPlayer::MarkShown() {
+    _hasShown = true;
     for (size_t i = _playing.size() - 1; i > 0; --i) {
         if (_playing[i].Weight() < 1) continue;
         _playing.erase(_playing.begin(), _playing.begin() + i);

@@ -50,6 +50,7 @@ private:
     void Take(const Transition& transition);
     void Enter(const AnimationState& target, std::optional<float> fade);
     void AnnounceMachines(const AnimationState* machine);
+    void Tell(const AnimationState& state, void (StateBehaviour::*notice)(Animator&));
     void PassEvents(bool leaving, std::vector<size_t>& dueCalls);
 
     const AnimationState* _root;
@@ -57,6 +58,7 @@ private:
     Animator* _animator;
     std::vector<Playback> _playing;
     const Transition* _awaited = nullptr;  ///< triggered, but its exit time has not come
+    bool _hasShown = false;  ///< until then there is nothing to fade from
 };
 
 }  // namespace klomb
