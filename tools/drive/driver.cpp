@@ -105,11 +105,11 @@ void Driver::Until(std::string_view event, float seconds) {
 }
 
 Pixels Driver::Shoot(glm::ivec2 size) {
-    Frame(size);
+    Frame(size, /*still=*/true);
     return _renderer->Screenshot();
 }
 
-void Driver::Frame(std::optional<glm::ivec2> drawnSize) {
+void Driver::Frame(std::optional<glm::ivec2> drawnSize, bool still) {
     if (drawnSize && !_window) _window = std::make_unique<Window>(Window::Mode::Hidden);
     if (drawnSize && !_renderer) _renderer = std::make_unique<Renderer>(GetScene());
     if (pilot) pilot();
@@ -119,7 +119,7 @@ void Driver::Frame(std::optional<glm::ivec2> drawnSize) {
     _app->Frame(kFrame, [&] {
         if (!drawnSize) return;
         const Stopwatch drawing;
-        _renderer->Draw(*drawnSize);
+        still ? _renderer->DrawStill(*drawnSize) : _renderer->Draw(*drawnSize);
         _renderer->Finish();
         drawingMs = drawing.Milliseconds();
     });

@@ -67,7 +67,7 @@ public:
     std::function<void(const std::string&)> onShot;
 
 private:
-    void Frame(std::optional<glm::ivec2> drawnSize);
+    void Frame(std::optional<glm::ivec2> drawnSize, bool still = false);
 
     Options _options;
     std::ostream& _out;

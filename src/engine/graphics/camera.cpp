@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 
 #include "engine/graphics/graphics.h"
+#include "platform/input.h"
 
 namespace klomb {
 
@@ -30,7 +31,7 @@ Mat4 Camera::Lens(float aspect) const {
 }
 
 View Camera::GetView() const {
-    const Vec2 picture = target ? target->Size() : kScreenSize;
+    const Vec2 picture = target ? Vec2(target->Size()) : kDesignSize;
     View view(Owner().Position(), Owner().Rotation(),
               projection.value_or(Lens(picture.x / picture.y)));
     for (const int layer : hiddenLayers) view.hiddenLayers |= 1u << (layer & 31);
@@ -38,12 +39,12 @@ View Camera::GetView() const {
 }
 
 Ray Camera::ScreenToRay(Vec2 point) const {
-    return GetView().RayThrough((point / Vec2(kScreenSize) - 0.5f) * Vec2(2, -2));
+    return GetView().RayThrough((point / kDesignSize - 0.5f) * Vec2(2, -2));
 }
 
 Vec2 Camera::WorldToScreen(Vec3 point) const {
     const Vec4 clip = GetView().viewProjection * Vec4(point, 1);
-    return (Vec2(clip) / clip.w / Vec2(2, -2) + 0.5f) * Vec2(kScreenSize);
+    return (Vec2(clip) / clip.w / Vec2(2, -2) + 0.5f) * kDesignSize;
 }
 
 void Camera::Render() {

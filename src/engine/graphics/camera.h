@@ -31,7 +31,7 @@ public:
     Mat4 Lens(float aspect) const;
     View GetView() const;
 
-    /// Screen points are those of the pointer: `kScreenSize`, from the top left.
+    /// Screen points are those of the pointer: `kDesignSize`, from the top left.
     Ray ScreenToRay(Vec2 point) const;
     Vec2 WorldToScreen(Vec3 point) const;
 

@@ -6,10 +6,6 @@
 
 namespace klomb {
 
-/// The screen's size in the units of the pointer, whatever the size of the window.
-inline constexpr glm::ivec2 kScreenSize{720, 1280};
-inline constexpr float kScreenAspect = static_cast<float>(kScreenSize.x) / kScreenSize.y;
-
 /// Shows `size` units above and below the centre.
 Mat4 OrthographicMatrix(float size, float aspect, float near, float far);
 /// `fieldOfView` is vertical, in degrees.

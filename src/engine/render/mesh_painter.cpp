@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kShadowTexels = 1024;
 constexpr int kShadowUnit = 3;          // a texture unit that no pass uses
-constexpr float kShadowLift = 1.5f;     // texels that a surface is raised by, not to shade itself
+constexpr float kShadowLift = 1.25f;    // texels that a surface is raised by, not to shade itself
 constexpr float kLowestCaster = 0.06f;  // floors and rugs have nothing beneath them to shade
 constexpr float kConeSoftness = 0.6f;   // the share of a spot light's cone over which it fades
 
