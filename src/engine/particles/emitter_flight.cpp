@@ -14,7 +14,7 @@ constexpr size_t kMostSettled = 70;
 constexpr Vec2 kSettledLifetime{4, 8};
 /// Few drops leave a mark, or the first burst would use up all the marks in one spot.
 constexpr float kSplatChance = 0.2f;
-constexpr Vec2 kSplatGrowth{1.5f, 4.5f};
+constexpr Vec2 kSplatGrowth{2.5f, 6.5f};
 
 float Draw(Vec2 range, Random& random) {
     return random.Range(range.x, range.y);

@@ -69,10 +69,16 @@ Paint Paper(Vec2 point) {
 }
 
 Paint Splat(Vec2 point) {
-    const float turn = std::atan2(point.y, point.x);
-    const float outline = 0.7f + 0.13f * std::sin(turn * 5) + 0.08f * std::sin(turn * 8 + 1) +
-                          0.06f * std::sin(turn * 3 + 2);
-    return {0.9f, Below(glm::length(point), outline)};
+    // Puddles (x, y, radius) that flow together where they are close.
+    constexpr Vec3 kPuddles[] = {
+        {0, 0, 0.46f},        {0.42f, 0.24f, 0.18f}, {-0.4f, -0.28f, 0.2f}, {-0.26f, 0.58f, 0.11f},
+        {0.34f, -0.6f, 0.1f}, {0.83f, -0.2f, 0.07f}, {-0.82f, 0.26f, 0.06f}};
+    float depth = 0;
+    for (const Vec3& puddle : kPuddles) {
+        const Vec2 away = (point - Vec2(puddle)) / puddle.z;
+        depth += 1 / std::max(glm::dot(away, away), 0.01f);
+    }
+    return {0.9f, 1 - Below(depth, 1.1f, 0.15f)};
 }
 
 Paint PaintAt(Motif motif, Vec2 point) {
