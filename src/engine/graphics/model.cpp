@@ -7,11 +7,14 @@
 namespace klomb {
 namespace {
 
+constexpr float kCloseUpDetail = 8;
+
 /// What a shape takes from the groups round it.
 struct Setting {
     Mat4 pose{1};
     Color color = kWhite;
     float glow = 0;
+    float detail = 1;
 };
 
 float LargestScale(const Mat4& pose) {
@@ -31,7 +34,8 @@ void AddShape(Mesh& mesh, const Shape& shape, const Setting& group, Detail detai
     if (forShadow && (!shape.castsShadow || shape.kind == Shape::Kind::Plane)) return;
 
     const float scale = LargestScale(group.pose * shape.copies.front().pose);
-    const Mesh solid = BuildSolid(shape, scale, detail);
+    const float closeness = group.detail * shape.detail;
+    const Mesh solid = BuildSolid(shape, forShadow ? scale : scale * closeness, detail);
     if (forShadow && !solid.indices.empty() && !IsWorthAShadow(solid, scale)) return;
 
     for (const Shape::Copy& copy : shape.copies) {
@@ -39,15 +43,15 @@ void AddShape(Mesh& mesh, const Shape& shape, const Setting& group, Detail detai
                           shape.colors.empty()
                               ? group.color
                               : shape.colors[copy.colorIndex % shape.colors.size()],
-                          shape.glow.value_or(group.glow)};
+                          shape.glow.value_or(group.glow), closeness};
         mesh.Append(solid, own.pose, Pixel::FromColor(own.color.WithAlpha(1 - own.glow)));
         for (const Shape& child : shape.children) AddShape(mesh, child, own, detail);
     }
 }
 
-std::shared_ptr<const Mesh> Merge(const Shape& root, Detail detail) {
+std::shared_ptr<const Mesh> Merge(const Shape& root, Detail detail, float closeness = 1) {
     const auto mesh = std::make_shared<Mesh>();
-    AddShape(*mesh, root, {}, detail);
+    AddShape(*mesh, root, {.detail = closeness}, detail);
     return mesh;
 }
 
@@ -68,6 +72,10 @@ const std::shared_ptr<const Mesh>& Model::FullMesh() const {
 const std::shared_ptr<const Mesh>& Model::ShadowMesh() const {
     if (!_shadow) _shadow = Merge(_root, Detail::Shadow);
     return _shadow;
+}
+
+std::shared_ptr<const Mesh> Model::BuildCloseUp() const {
+    return Merge(_root, Detail::Full, kCloseUpDetail);
 }
 
 }  // namespace klomb

@@ -21,6 +21,8 @@ public:
     const std::shared_ptr<const Mesh>& FullMesh() const;
     /// A cheaper stand-in for the shadow pass, without the small shapes.
     const std::shared_ptr<const Mesh>& ShadowMesh() const;
+    /// A new mesh with rounder curves, for a picture that is drawn once.
+    std::shared_ptr<const Mesh> BuildCloseUp() const;
 
 private:
     Shape _root;

@@ -40,6 +40,7 @@ struct Shape {
     Vec2 taper{1, 1};  ///< the top's width and depth as shares of the bottom's
     float arc = 360;   ///< degrees of a full turn that a round solid fills
     int segments = 0;  ///< 0 chooses by size
+    float detail = 1;  ///< chooses as if it were this many times larger, for what is seen close up
     bool faceted = false;
     bool castsShadow = true;
 

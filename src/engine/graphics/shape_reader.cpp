@@ -135,6 +135,7 @@ private:
             _shape.glow = glow->IsBool() ? glow->AsBool() : Clamp01(glow->AsFloat());
         }
         _shape.castsShadow = Value("shadow", true);
+        _shape.detail = Positive("detail", 1.0f);
         if (kind == Group) return;
 
         _shape.faceted = Value("faceted", false);

@@ -21,17 +21,18 @@ std::vector<Snapshot::Item> ItemsBelow(const Object& object) {
     for (const Ref<MeshRenderer>& renderer : object.AllBelow<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !renderer->model) continue;
         items.push_back(Snapshot::Item::Of(*renderer));
+        items.back().mesh = renderer->model->BuildCloseUp();
     }
     return items;
 }
 
-std::vector<Snapshot::Item> Subject(const Sprite& sprite, std::string_view path) {
+std::vector<Snapshot::Item> Subject(const Sprite& sprite) {
     if (sprite.model) {
-        const auto& mesh = sprite.model->FullMesh();
-        return {{.mesh = mesh, .bounds = mesh->bounds, .material = &Material::Plain()}};
+        return {{.mesh = sprite.model->BuildCloseUp(), .material = &Material::Plain()}};
     }
     // A template's own icon loads before the template is whole, so the path is checked only now.
     const Object& root = sprite.subject->Prototype();
+    const std::string& path = sprite.frame;
     const Ref<Object> part = path.empty() ? nullptr : root.Find(path);
     if (!part && !path.empty()) {
         LogWarning(fmt::format("\"{}\" has no \"{}\" to frame", root.name, path));
@@ -55,13 +56,14 @@ Bounds SeenFrom(const Quat& rotation, const std::vector<Snapshot::Item>& items) 
 
 Snapshot Snapshot::Of(const Sprite& sprite) {
     const Quat rotation = FromEuler({sprite.angle, 0});
-    const Bounds seen = SeenFrom(rotation, Subject(sprite, sprite.frame));
+    std::vector<Item> items = Subject(sprite);
+    const Bounds seen = SeenFrom(rotation, items);
     const float half = std::max(seen.Size().x, seen.Size().y) / 2 * kMargin / sprite.zoom;
     const Vec3 eye = seen.Center() - Vec3(sprite.offset * 2.0f * half, kCameraDistance);
 
     Snapshot snapshot{.view = View(rotation * eye + kUp * kLift, rotation,
                                    OrthographicMatrix(half, 1, 0, 2 * kCameraDistance)),
-                      .items = Subject(sprite, ""),
+                      .items = std::move(items),
                       .ambient = kStudioAmbient,
                       .keyColor = kStudioKey,
                       .keyDirection = rotation * kStudioKeyDirection};

@@ -16,7 +16,7 @@ struct Sprite {
     Asset<Template> subject;
     Asset<Model> model;
     Asset<Material> material;  ///< in place of every renderer's own
-    std::string frame;         ///< the path of the part that fills the picture; empty for all
+    std::string frame;         ///< the path of the one part to show; empty for all
     Vec2 angle{12, 200};       ///< the camera's pitch and yaw; this looks a character in the face
     float zoom = 1;
     Vec2 offset{0, 0};  ///< moves the subject right and up, in shares of the picture

@@ -67,7 +67,8 @@ void Light(vec4 color, vec3 world, vec3 normal, out vec3 shade, out vec3 sun) {
     float sky = 0.88 + 0.03 * normal.y - 0.16 * dot(normal, uForward) - 0.14 * tucked * tucked;
     vec3 light = uAmbient * sky;
 #if LAMPS
-    light += Lamplight(world, normal);
+    // Lamps fill the room that is left below white, so no intensity burns a face out.
+    light += (1.1 - light) * (1.0 - exp(-Lamplight(world, normal)));
 #endif
 #if METAL
     color.rgb = Plated(color.rgb, world, normal);
