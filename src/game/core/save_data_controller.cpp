@@ -1,8 +1,11 @@
 #include "game/core/save_data_controller.h"
 
 #include "base/log.h"
+#include "game/character/catalogue/character_loader.h"
+#include "game/character/catalogue/hat_loader.h"
 #include "game/core/events.h"
 #include "game/core/save_keys.h"
+#include "game/core/scene_objects.h"
 #include "game/model/entities.h"
 #include "platform/device.h"
 
@@ -30,7 +33,20 @@ void SaveDataController::Load() {
     CheckDailyKeys();
     LoadPrefsData();
     SetVersion();
+    SetSkins();
     SaveAppBoot();
+}
+
+void SaveDataController::SetSkins() {
+    const Ref<Object> catalogue = GetScene().Find(objects::kCharacterLoader);
+    if (!catalogue) return;
+    CharacterLoader& characters = *catalogue->Get<CharacterLoader>();
+    HatLoader& hats = *catalogue->Get<HatLoader>();
+    characters.SetSkins();
+    if (relockCharacterSkins) characters.RelockSkins();
+    if (relockHats) hats.RelockHats();
+    characters.SetSkinsLockLists();
+    hats.SetHatsLockLists();
 }
 
 void SaveDataController::CheckDailyKeys() {

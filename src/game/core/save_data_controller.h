@@ -235,6 +235,7 @@ private:
     void Load();
     void CheckDailyKeys();
     void LoadPrefsData();
+    void SetSkins();
     SavedValues Saved() const;
 
     static inline Ref<SaveDataController> instance;

@@ -84,7 +84,7 @@ void CharacterFatalities::SetCharacter(const CharacterInstance& character) {
     _currentCharacter = character;
 }
 
-void CharacterFatalities::SetEquippedHat(const HatInstance& hat, Ref<Object> hatObject) {
+void CharacterFatalities::SetEquippedHat(Ref<HatInstance> hat, Ref<Object> hatObject) {
     _equippedHat = hat;
     _equippetHatObj = hatObject;
 }

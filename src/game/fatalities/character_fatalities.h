@@ -58,7 +58,7 @@ public:
     static std::vector<Ref<RigidBody>> CollectBones(const Object& ragdollParent);
 
     void SetCharacter(const CharacterInstance& character);
-    void SetEquippedHat(const HatInstance& hat, Ref<Object> hatObject);
+    void SetEquippedHat(Ref<HatInstance> hat, Ref<Object> hatObject);
 
     /// Chooses a death and starts it on the released rag-doll, then records the kill.
     void BeginFatality(Object& trap, BodyPartCollision::BodyPartType bodyPart);
@@ -97,7 +97,7 @@ private:
     std::vector<Ref<RigidBody>> _bones;
     std::vector<Ref<Collider>> _colliders;
     Ref<const CharacterInstance> _currentCharacter;
-    Ref<const HatInstance> _equippedHat;
+    Ref<HatInstance> _equippedHat;
     Ref<Object> _equippetHatObj;
     std::optional<EntityTrap::EntityTrapType> _killerTrapType;  ///< none if the killer is no trap
 };

@@ -4,6 +4,7 @@
 #include "game/level/floor_checkpoint.h"
 #include "game/level/ground_resetter.h"
 #include "game/level/high_score_line_v2.h"
+#include "game/level/particle_resetter.h"
 #include "game/level/round_object.h"
 #include "game/level/spawn_boundary_mover.h"
 #include "game/level/trap_section.h"
@@ -12,7 +13,9 @@
 namespace klomb {
 
 void RegisterLevel(Registry& types) {
-    types.Add<FloorEndlessSceneHelper, EntitySpawner, FloorCheckpoint, GroundResetter, HighScoreLineV2, RoundObject, DespawnObject, SpawnBoundaryMover, TrapSection, TrapSectionGameData>();
+    types.Add<FloorEndlessSceneHelper, EntitySpawner, FloorCheckpoint, GroundResetter,
+              HighScoreLineV2, ParticleResetter, RoundObject, DespawnObject, SpawnBoundaryMover,
+              TrapSection, TrapSectionGameData>();
 }
 
 }  // namespace klomb

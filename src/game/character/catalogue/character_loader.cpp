@@ -1,0 +1,168 @@
+#include "game/character/catalogue/character_loader.h"
+
+#include "base/log.h"
+#include "game/character/catalogue/hat_loader.h"
+#include "game/character/catalogue/libraries.h"
+#include "game/character/catalogue/variant_switcher.h"
+#include "game/character/runner/ability_controllers.h"
+#include "game/character/runner/character_motor.h"
+#include "game/core/audio_player.h"
+#include "game/core/events.h"
+#include "game/core/save_data_controller.h"
+#include "game/core/scene_objects.h"
+#include "game/fatalities/character_fatalities.h"
+#include "game/model/ref_name.h"
+
+namespace klomb {
+namespace {
+
+bool IsUnlocked(const Ref<CharacterInstance>& skin) {
+    return Store().GetSkinIsUnlocked(*skin);
+}
+
+}  // namespace
+
+CharacterLoader& Characters(const Scene& scene) {
+    return *scene.Find<CharacterLoader>(objects::kCharacterLoader);
+}
+
+void CharacterLoader::Describe(Schema<CharacterLoader>& schema) {
+    schema.Required("respawnPoint", &CharacterLoader::respawnPoint);
+    schema.Required("audioPlayer", &CharacterLoader::audioPlayer);
+}
+
+void CharacterLoader::Subscribe() {
+    Listen(Events::DATA_LOADED_FIRSTBOOT, this, &CharacterLoader::OnFirstBoot);
+    Listen(Events::LOAD_COMPLETE_START_GAME, this, &CharacterLoader::ReloadSavedSkin);
+    Listen(Events::ROUND_RESET, this, &CharacterLoader::ReloadSavedSkin);
+}
+
+void CharacterLoader::SetSkins() {
+    _characterLibrary = GetScene().Find<CharacterLibrary>(objects::kCharacterLibrary);
+    _characterLibrary->SaveSkinOrder();
+    std::erase_if(_characterLibrary->bundleList, [](const auto& bundle) {
+        return std::ranges::all_of(bundle->bundledCharacters, IsUnlocked);
+    });
+
+    for (const Ref<CharacterInstance>& skin : _characterLibrary->characterList) {
+        if (skin->defaultHat && (_isFirstBoot || !IsUnlocked(skin))) {
+            Store().SaveSkinEquippedHat(*skin, skin->defaultHat->refName);
+        }
+    }
+    _currentSkin = GetPlayableSkin();
+    Hats().SetHats(*_currentSkin);
+}
+
+void CharacterLoader::RelockSkins() {
+    for (const Ref<CharacterInstance>& skin : _characterLibrary->characterList) {
+        if (!skin->isUnlockedByDefault) Store().LockSkin(*skin);
+        Store().SaveSkinEquippedHat(*skin,
+                                    skin->defaultHat ? skin->defaultHat->refName : kNoRefName);
+    }
+}
+
+void CharacterLoader::SetSkinsLockLists() {
+    _unlockedSkinList = _lockedSkinList = {};
+    for (const Ref<CharacterInstance>& skin : _characterLibrary->characterList) {
+        (IsUnlocked(skin) ? _unlockedSkinList : _lockedSkinList).push_back(skin);
+    }
+}
+
+Ref<CharacterMotor> CharacterLoader::GetCurrentCharacterMotor() const {
+    return _currentPlayer->Get<CharacterMotor>();
+}
+
+Ref<CharacterInstance> CharacterLoader::GetSkinFromRefName(std::string_view refName) const {
+    const auto skin = FindByRefName(_characterLibrary->characterList, refName);
+    if (skin) return skin;
+    LogWarning(refName == kNoRefName ? "Skin ref name not valid!"
+                                     : "Could not retrieve skin with ref name!");
+    return nullptr;
+}
+
+Ref<CharacterBundleInstance> CharacterLoader::GetBundleFromRefName(std::string_view refName) const {
+    const auto bundle = FindByRefName(_characterLibrary->bundleList, refName);
+    if (bundle) return bundle;
+    LogWarning(refName == kNoRefName ? "Bundle ref name not valid!"
+                                     : "Could not retrieve bundle with ref name!");
+    return nullptr;
+}
+
+CharacterInstance& CharacterLoader::GetCharacterFromIndex(int index) const {
+    return *_characterLibrary->characterList.at(index);
+}
+
+Ref<CharacterInstance> CharacterLoader::GetHighScoreSkin() const {
+    return FindByRefName(_characterLibrary->characterList, Store().GetSkinRefWithHighScore());
+}
+
+CharacterInstance& CharacterLoader::GetRandomSkin() const {
+    return *Rng().Pick(_characterLibrary->characterList);
+}
+
+int CharacterLoader::GetUniqueCharactersPlayed() const {
+    return std::ranges::count_if(_unlockedSkinList, [](const auto& skin) {
+        return Store().GetScoreSkinCumulative(*skin) > 0;
+    });
+}
+
+void CharacterLoader::ReloadSavedSkin() {
+    SpawnCharacterSkinModel(*_currentSkin);
+    SwitchVariant(Store().GetSkinEquippedVariant(*_currentSkin));
+}
+
+void CharacterLoader::SpawnCharacterSkinModel(CharacterInstance& character) {
+    Object& runner =
+        GetScene().Spawn(character.spawnPrefab, respawnPoint->Position(), FromEuler({0, 180, 0}));
+    runner.Get<CharacterFatalities>()->SetCharacter(character);
+    AbilityController::AddTo(*runner.Get<CharacterMotor>(), character.ability);
+    _currentSkin = character;
+    SaveSelectedSkin(runner);
+
+    Hats().LoadHat(Hats().GetCurrentEquippedHat());
+    SaveCurrentEquippedHat();
+}
+
+void CharacterLoader::SwitchVariant(int variant) {
+    _currentVariant = variant;
+    VariantSwitcher& switcher = *_currentPlayer->GetBelow<VariantSwitcher>();
+    if (variant == CharacterInstance::kNormalVariant) switcher.SwitchToDefaultVariant();
+    if (variant == CharacterInstance::kSilverVariant) switcher.SwitchToSilverVariant();
+    if (variant == CharacterInstance::kGoldVariant) switcher.SwitchToGoldVariant();
+    Store().SaveSkinEquippedVariant(*_currentSkin, variant);
+}
+
+void CharacterLoader::SetEquippedHat(const HatInstance& hat) {
+    Store().SaveSkinEquippedHat(*_currentSkin, hat.refName);
+    SaveCurrentEquippedHat();
+}
+
+void CharacterLoader::SaveCurrentEquippedHat() {
+    const Ref<HatInstance> hat = Hats().GetCurrentEquippedHat();
+    Events::APPLY_HAT_EFFECT.FireEvent(hat ? hat->hatEffect : SpecialEffect::None);
+
+    const bool isWorn = hat && hat->refName != kNoHatRefName;
+    _currentPlayer->Get<CharacterFatalities>()->SetEquippedHat(
+        isWorn ? hat : nullptr, isWorn ? Hats().GetCurrentHatGameObject() : nullptr);
+}
+
+CharacterInstance& CharacterLoader::GetPlayableSkin() const {
+    const Skins& all = _characterLibrary->characterList;
+    const auto stored = FindByRefName(all, Store().GetCurrentSkinIDPlayable());
+    return stored ? *stored : *all.at(0);
+}
+
+void CharacterLoader::SaveSelectedSkin(Object& runner) {
+    Store().SaveCurrentSkinID(_currentSkin->refName);
+    if (_currentSkinIsUnlocked) Store().SaveCurrentSkinIDPlayable(_currentSkin->refName);
+    Events::PLAYER_SET.FireEvent(runner);
+    audioPlayer->SetPlayerSkin(*_currentSkin);
+    if (_currentPlayer) _currentPlayer->Destroy();
+    _currentPlayer = runner;
+}
+
+HatLoader& CharacterLoader::Hats() const {
+    return *Owner().Get<HatLoader>();
+}
+
+}  // namespace klomb

@@ -1,0 +1,130 @@
+#include "game/character/runner/ability_meters.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "game/core/events.h"
+#include "game/core/game_controller.h"
+
+namespace klomb {
+namespace {
+
+constexpr std::string_view kMeterIn = "Walk Meter In";
+constexpr std::string_view kMeterOut = "Walk Meter Out";
+
+// Levels of the sneak meter.
+constexpr float kCostOfAPress = 0.2f;
+constexpr float kExhausted = 0.98f;
+constexpr float kRested = 0.02f;
+
+}  // namespace
+
+void AbilityMeter::OnEnable() {
+    Listen(Events::PLAYER_KILLED, this, &AbilityMeter::Hide);
+}
+
+void CooldownMeter::StartCooldown(Ref<Animator> animator, float rate, const GameEvent<>& ready) {
+    // One left over from the last runner would fill the same gauge twice as fast.
+    StopSequences();
+    StartSequence(Cooldown(animator, rate, &ready));
+}
+
+Sequence CooldownMeter::Cooldown(Ref<Animator> animator, float rate, const GameEvent<>* ready) {
+    animator->Play(kMeterIn);
+    fillImage->fill = 0;
+    while (fillImage->fill < 0.99f) {
+        fillImage->fill = Clamp01(fillImage->fill + Time().delta * rate);
+        co_await NextFrame();
+    }
+    animator->Play(kMeterOut);
+    ready->FireEvent();
+}
+
+void JumpMeter::Describe(Schema<JumpMeter>& schema) {
+    schema.Required("jumpMeterAnimator", &JumpMeter::jumpMeterAnimator);
+    schema.Required("fillImage", &JumpMeter::fillImage);
+}
+
+void JumpMeter::OnJumpLand() {
+    StartCooldown(jumpMeterAnimator, Tuning().jumpCooldownRate, Events::JUMP_RESET);
+}
+
+void LungeMeter::Describe(Schema<LungeMeter>& schema) {
+    schema.Required("lungeMeterAniamtor", &LungeMeter::lungeMeterAniamtor);
+    schema.Required("fillImage", &LungeMeter::fillImage);
+}
+
+void LungeMeter::OnLungeEnd() {
+    StartCooldown(lungeMeterAniamtor, Tuning().lungeCooldownRate, Events::LUNGE_RESET);
+}
+
+void WalkMeter::Describe(Schema<WalkMeter>& schema) {
+    schema.Required("walkMeterAnimator", &WalkMeter::walkMeterAnimator);
+    schema.Required("fillImage", &WalkMeter::fillImage);
+}
+
+void WalkMeter::OnEnable() {
+    AbilityMeter::OnEnable();
+    Listen(Events::PLAYER_KILLED, this, &WalkMeter::AnimOut);
+}
+
+void WalkMeter::OnWalkStart() {
+    if (_isPenalty) return;
+    walkMeterAnimator->Play(kMeterIn);
+    fillImage->fill += kCostOfAPress;
+    StopSequences();
+    if (fillImage->fill >= kExhausted) {
+        fillImage->fill = kExhausted;
+        BeginPenalty();
+    } else {
+        StartSequence(Drain());
+    }
+}
+
+void WalkMeter::OnWalkEnd() {
+    StopSequences();
+    StartSequence(Refill());
+}
+
+void WalkMeter::AnimOut() {
+    _isPenalty = false;
+    fillImage->fill = 0;
+    StopSequences();
+    walkMeterAnimator->Play(kMeterOut);
+}
+
+void WalkMeter::BeginPenalty() {
+    _isPenalty = true;
+    Events::WALK_PENALTY_BEGIN.FireEvent();
+    OnWalkEnd();
+}
+
+Sequence WalkMeter::Drain() {
+    while ((fillImage->fill += Time().delta * Tuning().walkDepletionRate) < kExhausted) {
+        co_await NextFrame();
+    }
+    BeginPenalty();
+}
+
+Sequence WalkMeter::Refill() {
+    while ((fillImage->fill -= Time().delta * Tuning().walkRefillRate) > kRested) {
+        co_await NextFrame();
+    }
+    Events::WALK_PENALTY_END.FireEvent();
+    walkMeterAnimator->Play(kMeterOut);
+    _isPenalty = false;
+}
+
+void DoubleDownMeter::Describe(Schema<DoubleDownMeter>& schema) {
+    schema.Required("ddAnimator", &DoubleDownMeter::ddAnimator);
+}
+
+void DoubleDownMeter::OnEnable() {
+    AbilityMeter::OnEnable();
+    Listen(Events::DD_GEM, this, &DoubleDownMeter::OnGemCollected);
+}
+
+void DoubleDownMeter::OnGemCollected() {
+    ddAnimator->Play("Double Down Meter Hit");
+}
+
+}  // namespace klomb

@@ -1,0 +1,229 @@
+#include "game/character/runner/character_motor.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/canvas.h"
+#include "game/character/catalogue/character_loader.h"
+#include "game/character/runner/input_controller.h"
+#include "game/core/game_controller.h"
+#include "game/core/scene_objects.h"
+#include "game/core/sounds.h"
+
+namespace klomb {
+namespace {
+
+using enum CharacterMotor::CharacterState;
+
+/// Sideways speed, in units a second, beyond which the runner leans into the turn.
+constexpr float kLeanThreshold = 3;
+constexpr float kShadowHeight = 0.1f;
+
+}  // namespace
+
+void CharacterMotor::Describe(Schema<CharacterMotor>& schema) {
+    schema.Required("characterAnimator", &CharacterMotor::characterAnimator);
+}
+
+void CharacterMotor::OnEnable() {
+    Listen(Events::ROUND_INITIALIZED, this, &CharacterMotor::OnRoundInitializaed);
+    Listen(Events::ROUND_STARTED, this, &CharacterMotor::OnRoundStart);
+    Listen(Events::CONTROL_STARTED, this, &CharacterMotor::OnControlStarted);
+    Listen(Events::COORDINATE_RESET, this, &CharacterMotor::OnCoordinateReset);
+    Listen(Events::PLAYER_KILLED, this, &CharacterMotor::OnPlayerKilled);
+    Listen(Events::ROUND_RESET, this, &CharacterMotor::OnRoundReset);
+    Listen(Events::BOUNCE_BEGIN, this, &CharacterMotor::OnBounceBegin);
+    Listen(Events::SET_STARTING_FLOOR, this, &CharacterMotor::OnSetStartingFloor);
+    Listen(Events::APPLY_CHARACTER_EFFECTOR, this, &CharacterMotor::OnApplyCharacterEffector);
+    Listen(Events::APPLY_HAT_EFFECT, this, &CharacterMotor::OnApplyHatEffect);
+}
+
+void CharacterMotor::Start() {
+    Scene& scene = GetScene();
+    _rb = Owner().Get<RigidBody>();
+    _inputController = scene.Find<InputController>(objects::kInputController);
+    _currentRunSpeed = Tuning().startRunSpeed;
+    _leftXLimit = scene.Find("TopBoundary")->Position().x;
+    _rightXLimit = scene.Find("BottomBoundary")->Position().x;
+    _airShadow = scene.Spawn(Tuning().characterAirShadowPrefab, Owner());
+    PlaceAirShadow();
+    _airShadow->SetActive(false);
+}
+
+void CharacterMotor::PhysicsStep() {
+    if (!_hasControl) return;
+    const float height = Owner().Position().y;
+    if (height > 0) {
+        _isGrounded = false;
+        _rb->AddForce(-kUp * Tuning().jumpGravityForce);
+    } else if (height < 0) {
+        Land();
+    }
+}
+
+void CharacterMotor::Update() {
+    Owner().Move(Owner().Forward() * ForwardSpeed() * Time().delta);
+    if (!_hasControl) return;
+    if (_currentState == Sprinting) CountDownSprint();
+    if (!_isGrounded) PlaceAirShadow();
+    Animate();
+    Steer();
+}
+
+float CharacterMotor::GetCurrentRunSpeed() const {
+    switch (_currentState) {
+        case Running: return _currentRunSpeed;
+        case Walking: return _currentRunSpeed * Tuning().slowSpeedPcnt;
+        case Sprinting: return _currentRunSpeed * Tuning().sprintSpeedPcnt;
+        default: return 0;
+    }
+}
+
+float CharacterMotor::ForwardSpeed() const {
+    float speed = GetCurrentRunSpeed();
+    if (_currentState == Lunging) speed = _currentRunSpeed * Tuning().lungeSpeedPcnt;
+    if (_currentState == Sprinting && _coffeeCount >= 2) {
+        speed += (speed - _currentRunSpeed) * _coffeeCount * Tuning().consecutiveCoffeeIncrease;
+    }
+    if (_currentEffector == CharacterEffector::Fire) speed *= Tuning().fireRunSpeedMultiplier;
+    return speed;
+}
+
+void CharacterMotor::FloorSpeedIncrease() {
+    const float start = Tuning().startRunSpeed;
+    const float step = start * Tuning().newFloorSpeedMultiplier - start;
+    _currentRunSpeed =
+        std::min(_currentRunSpeed + step, start + step * Tuning().maxFloorSpeedIncreases);
+}
+
+void CharacterMotor::MotorWalk() {
+    _currentState = Walking;
+    characterAnimator->SetTrigger("Walk");
+}
+
+void CharacterMotor::OnWalkEnd() {
+    _currentState = Running;
+    characterAnimator->SetTrigger("Run");
+}
+
+void CharacterMotor::MotorLunge() {
+    SpawnUnderfoot(Characters(GetScene()).GetCurrentSkin().lungeParticlesPrefab);
+    characterAnimator->SetTrigger("Lunge");
+    _currentState = Lunging;
+}
+
+void CharacterMotor::OnLungeEnd() {
+    if (_currentState != Dead) _currentState = Running;
+}
+
+void CharacterMotor::MotorJump(float jumpForce) {
+    characterAnimator->SetTrigger("JumpAir");
+    _rb->velocity = kZero;
+    OnBounceBegin(jumpForce);
+}
+
+void CharacterMotor::OnRoundInitializaed() {
+    characterAnimator->SetTrigger("Spin");
+    StartSequence("PregameSpin", PregameSpin());
+}
+
+void CharacterMotor::OnRoundStart() {
+    StopSequence("PregameSpin");
+    Owner().SetLocalRotation(kNoRotation);
+    _currentState = Running;
+    characterAnimator->SetTrigger("Run");
+    SpawnUnderfoot(Characters(GetScene()).GetCurrentSkin().sprintParticlesPrefab);
+}
+
+void CharacterMotor::OnPlayerKilled() {
+    _currentState = Dead;
+    _hasControl = false;
+    _isGrounded = true;
+    _sprintTimeRemaining = 0;
+    _coffeeCount = 0;
+    // Nothing pulls the root down any more, so after a death in the air it would drift for ever.
+    _rb->velocity = kZero;
+    _airShadow->SetActive(false);
+    Tuning().sprintMeter->Get<Group>()->alpha = 0;
+}
+
+void CharacterMotor::OnRoundReset() {
+    _currentState = Pregame;
+    characterAnimator->SetTrigger("Idle");
+}
+
+void CharacterMotor::OnBounceBegin(float force) {
+    if (!_hasControl) return;
+    _rb->AddForce(kUp * force, ForceMode::Impulse);
+    _airShadow->SetActive(true);
+}
+
+void CharacterMotor::OnSetStartingFloor(int floor) {
+    for (int passed = 1; passed < floor; ++passed) FloorSpeedIncrease();
+}
+
+bool CharacterMotor::IsOnFoot() const {
+    return _currentState == Running || _currentState == Walking || _currentState == Sprinting;
+}
+
+void CharacterMotor::Steer() {
+    Vec3 position = Owner().Position();
+    if (IsOnFoot() && _isGrounded) {
+        const float leftward = _inputController->GetHorizontalInput();
+        position -= Owner().Right() * leftward * Time().delta;
+        _currentTurnState = leftward > kLeanThreshold    ? TurnState::Left
+                            : leftward < -kLeanThreshold ? TurnState::Right
+                                                         : TurnState::Center;
+    }
+    position.x = std::clamp(position.x, _leftXLimit, _rightXLimit);
+    Owner().SetPosition(position);
+}
+
+void CharacterMotor::Animate() {
+    Animator& animator = *characterAnimator;
+    for (const TurnState turn : {TurnState::Center, TurnState::Left, TurnState::Right}) {
+        const int layer = static_cast<int>(turn);
+        const float target = turn == _currentTurnState ? 1 : 0;
+        animator.SetLayerWeight(layer, Lerp(animator.LayerWeight(layer), target,
+                                            Time().delta * Tuning().animTurnBlendSpeed));
+    }
+
+    const float pace = _currentRunSpeed / Tuning().startRunSpeed;
+    if (!_isGrounded) {
+        animator.speed = 2;
+    } else if (_currentState == Sprinting) {
+        animator.speed = pace * 1.5f;
+    } else {
+        animator.speed = IsOnFoot() ? pace : 1;
+    }
+}
+
+void CharacterMotor::PlaceAirShadow() {
+    const Vec3 position = Owner().Position();
+    _airShadow->SetLocalScale(Vec3(position.y / 10 + 0.1f));
+    _airShadow->SetPosition({position.x, kShadowHeight, position.z});
+}
+
+void CharacterMotor::Land() {
+    PlaySound("jumpLand");
+    Events::JUMP_LAND.FireEvent();
+    Owner().SetPosition(Owner().Position() * Vec3(1, 0, 1));
+    _rb->velocity.y = 0;
+    _isGrounded = true;
+    _airShadow->SetActive(false);
+    if (_currentState == Sprinting) characterAnimator->SetTrigger("Sprint");
+    if (_currentState == Walking) characterAnimator->SetTrigger("Walk");
+    if (_currentState == Running) characterAnimator->SetTrigger("Run");
+}
+
+void CharacterMotor::SpawnUnderfoot(Asset<Template> effect) {
+    GetScene().Spawn(effect, Owner()).SetPosition(Owner().Position() * Vec3(1, 0, 1));
+}
+
+Sequence CharacterMotor::PregameSpin() {
+    while (true) {
+        Owner().SetLocalEulerAngles(Lerp(Owner().LocalEulerAngles(), kZero, Time().delta * 5));
+        co_await NextFrame();
+    }
+}
+
+}  // namespace klomb
