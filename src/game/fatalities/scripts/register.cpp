@@ -1,9 +1,12 @@
+#include "game/fatalities/scripts/death_script.h"
 #include "game/game.h"
 
 namespace klomb {
 
 void RegisterDeathScripts(Registry& types) {
-    types.Add<>();
+    RegisterGeneralDeaths(types);
+    RegisterTrapDeaths(types);
+    RegisterCharacterDeaths(types);
 }
 
 }  // namespace klomb
