@@ -7,7 +7,7 @@
 #include "game/fatalities/scripts/trap_death.h"
 #include "game/level/traps/mechanism_traps.h"
 #include "game/level/traps/pencil_traps.h"
-#include "game/level/traps/shark_trap.h"
+#include "game/level/traps/shark_traps.h"
 
 namespace klomb {
 namespace {
