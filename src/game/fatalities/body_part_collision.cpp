@@ -2,19 +2,19 @@
 
 #include "game/core/events.h"
 #include "game/core/game_controller.h"
+#include "game/level/traps/trap_triggers.h"
+#include "game/model/tags.h"
 
 namespace klomb {
 namespace {
 
-constexpr std::string_view kClutterTag = "LEVEL_clutter";
-
 /// Clutter is hit as a whole, also where it stands in a door.
 Object& HitObject(Object& touched) {
     Object& root = touched.Root();
-    if (root.tag == kClutterTag) return root;
-    if (root.tag == "Door") {
+    if (root.tag == tags::kLevelClutter) return root;
+    if (root.tag == tags::kDoor) {
         for (Object* above = touched.Parent(); above; above = above->Parent()) {
-            if (above->tag == kClutterTag) return *above;
+            if (above->tag == tags::kLevelClutter) return *above;
         }
     }
     return touched;
@@ -38,9 +38,10 @@ void BodyPartCollision::ProcessHit(Object& col) {
     using enum GameController::GameState;
     const auto state = Tuning().GetCurrentGameState();
     if (state != Game && state != Killed) return;
-    if (col.tag == "LEVEL_pickup") return RegisterHit(col);
+    if (col.tag == tags::kLevelPickup) return RegisterHit(col);
     if (_isKilled) {
-        return;
+        if (!col.Get<TrapUtilityLiveTrigger>()) return;
+        col.Root().Send("ActivateTriggeredTrap");
     }
     if (&col.Root() != &Owner().Root()) RegisterHit(col);
 }
