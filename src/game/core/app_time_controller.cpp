@@ -2,6 +2,8 @@
 
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
+#include "game/core/scene_objects.h"
+#include "game/frontend/round/postgame.h"
 #include "platform/device.h"
 
 namespace klomb {
@@ -59,6 +61,8 @@ void AppTimeController::OnPlayerKilled() {
     if (Store().GetTimeSinceLastGift() <= Store().GetTimeBetweenNextGift()) return;
     DrawGiftInterval();
     Store().SaveGiftReceived();
+    if (const auto postgame = GetScene().Find<Postgame>(objects::kLoader))
+        postgame->SetIsTimedGift();
 }
 
 void AppTimeController::DrawGiftInterval() {

@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
+#include "game/character/catalogue/character_loader.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/sounds.h"
@@ -82,6 +83,7 @@ void GemsController::GemsCollected(int amount, int source) {
 
     if (source != gem_source::kSpending) Store().SaveGemsSource(amount, source);
     if (source == gem_source::kPickup || source == gem_source::kEmployee) {
+        Store().SaveGemsSkin(amount, Characters(GetScene()).GetCurrentSkin());
         _currentRoundGems += amount;
     } else if (!std::exchange(_doTallySound, true)) {
         Events::AUDIO_TALLY_BEGIN.FireEvent("gemsTally");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace klomb {
+
+class AbilityInstructionsLoader;
+class Image;
+class Text;
+
+/// The records to beat and the instruction card, which the runner passes on its way to the door.
+class HighScoreFloor final : public Component {
+public:
+    Ref<Object> scoresPanel;
+    Ref<Text> highScoreSkinText;
+    Ref<Object> allTimePanel;  ///< shown when another character has done better
+    Ref<Text> highScoreAllTimeText;
+    Ref<Image> allTimeHighIcon;
+    Asset<Template> abilityInstructionsPrefab;
+
+    static void Describe(Schema<HighScoreFloor>& schema);
+    void OnEnable() override;
+    void Start() override { Disable(); }
+
+    void Enable();
+    void Disable() { scoresPanel->SetActive(false); }
+
+private:
+    Ref<AbilityInstructionsLoader> _abilityText;
+};
+
+}  // namespace klomb
