@@ -39,7 +39,8 @@ void EntitySpawner::Describe(Schema<EntitySpawner>& schema) {
 }
 
 void EntitySpawner::Validate(const Json& where, const Reader& reader) const {
-    if (std::ssize(checkpointPrefabs) <= kLastDoor) where.Fail("checkpointPrefabs needs ten entries");
+    if (std::ssize(checkpointPrefabs) <= kLastDoor)
+        where.Fail("checkpointPrefabs needs ten entries");
     for (int floor = 1; floor <= kLastDoor; ++floor) {
         if (!DoorEnding(floor) || !DoorEnding(floor)->Get<FloorCheckpoint>()) {
             where.Fail("every door of checkpointPrefabs needs a FloorCheckpoint");
@@ -74,7 +75,8 @@ void EntitySpawner::Load() {
 }
 
 void EntitySpawner::PrespawnTrapTypes() {
-    for (const Asset<Template> trap : GetScene().GetContent().LoadFolder<Template>(trapPreloadFolder)) {
+    for (const Asset<Template> trap :
+         GetScene().GetContent().LoadFolder<Template>(trapPreloadFolder)) {
         Object& copy = GetScene().Spawn(trap);
         copy.SetActive(false);  // or it would show until the frame ends
         copy.Destroy();
@@ -96,6 +98,7 @@ void EntitySpawner::OnCoordinateReset(float distance) {
 }
 
 void EntitySpawner::OnRoundReset() {
+    EndSpawnChecking();
     StopSequence(kPlacing);
     _canSpawn = true;
     _endOfCurrentSectionZ = 0;
@@ -120,7 +123,9 @@ Sequence EntitySpawner::CheckForSectionSpawn() {
 
 Sequence EntitySpawner::SpawnTrapSection() {
     const float room = Tuning().floorLength - _distSinceLastFloor;
-    const TrapSectionGameData* section = Rng().Chance(Tuning().rewardSectionSpawnChance) ? GetRewardSectionToSpawn(room) : GetTrapSectionToSpawn(room);
+    const TrapSectionGameData* section = Rng().Chance(Tuning().rewardSectionSpawnChance)
+                                             ? GetRewardSectionToSpawn(room)
+                                             : GetTrapSectionToSpawn(room);
     if (!section) SpawnNewFloor(room);
     if (testTrapSection) section = testTrapSection->Get<TrapSectionGameData>().Get();
     if (!section) co_return;
@@ -153,12 +158,14 @@ const TrapSectionGameData* EntitySpawner::GetRewardSectionToSpawn(float spaceRem
 
 bool EntitySpawner::IsNearHighScoreLine(float z) const {
     return std::ranges::any_of(_highScoreLines, [z](const Ref<Object>& line) {
-        return line && line->IsActive() && std::abs(z - line->Position().z) < Tuning().graceDistAroundHighScoreLines;
+        return line && line->IsActive() &&
+               std::abs(z - line->Position().z) < Tuning().graceDistAroundHighScoreLines;
     });
 }
 
 Object& EntitySpawner::PlaceEntity(const SectionRow& entity) {
-    Object& placed = GetScene().Spawn(_themeCont->GetThemedObject(entity.prefab), entity.position, entity.rotation);
+    Object& placed = GetScene().Spawn(_themeCont->GetThemedObject(entity.prefab), entity.position,
+                                      entity.rotation);
     placed.SetLocalScale(entity.size);
     if (placed.tag == tags::kLevelTrap) {
         EntityTrap& trap = *placed.Get<EntityTrap>();
@@ -188,7 +195,8 @@ Asset<Template> EntitySpawner::DoorEnding(int floor) const {
 }
 
 void EntitySpawner::BeginFloor(int floor, Vec3 doorPosition) {
-    _nextDoorGraceDistance = -DoorEnding(floor)->Get<FloorCheckpoint>()->clearanceLine->LocalPosition().z;
+    _nextDoorGraceDistance =
+        -DoorEnding(floor)->Get<FloorCheckpoint>()->clearanceLine->LocalPosition().z;
     SetFloorLinesNewPos(doorPosition, floor - 1);
 }
 

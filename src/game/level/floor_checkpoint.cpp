@@ -4,12 +4,14 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/text.h"
+#include "game/character/catalogue/character_loader.h"
+#include "game/character/runner/character_motor.h"
 #include "game/core/entity_save_data_controller.h"
 #include "game/core/game_controller.h"
-#include "game/level/round_object.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
+#include "game/level/round_object.h"
 #include "game/model/tags.h"
 
 namespace klomb {
@@ -40,7 +42,9 @@ void FloorCheckpoint::SetFloor(int floor, bool isFirst) {
     _floor = floor;
     _isFirst = isFirst;
     if (floor >= 2) _roundStarted = true;  // a door made during a run never hears it start
-    GetScene().Find<EntitySaveDataController>(objects::kDataController)->TrapSpawned(EntityTrap::EntityTrapType::LevelDoor);
+    GetScene()
+        .Find<EntitySaveDataController>(objects::kDataController)
+        ->TrapSpawned(EntityTrap::EntityTrapType::LevelDoor);
 }
 
 void FloorCheckpoint::Start() {
@@ -65,6 +69,10 @@ void FloorCheckpoint::OnTriggerEnter(const Contact& contact) {
 
     if (Tuning().currentGameState == GameController::GameState::Pregame) {
         Events::CONTROL_STARTED.FireEvent();
+    } else {
+        Store().SaveFloorCleared(
+            GetScene().Find<CharacterLoader>(objects::kCharacterLoader)->GetCurrentSkin());
+        BoostSpeed(*runner.Get<CharacterMotor>());
     }
     Events::NEW_FLOOR_STARTED.FireEvent(_floor);
     GoDoorCollision();
@@ -72,6 +80,10 @@ void FloorCheckpoint::OnTriggerEnter(const Contact& contact) {
         CelebrationObjects->SetActive(true);
         PlaySound("newDoorReached");
     }
+}
+
+void FloorCheckpoint::BoostSpeed(CharacterMotor& motor) {
+    motor.FloorSpeedIncrease();
 }
 
 void FloorCheckpoint::GoDoorCollision() {

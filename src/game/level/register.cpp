@@ -3,6 +3,7 @@
 #include "game/level/entity_spawner.h"
 #include "game/level/floor_checkpoint.h"
 #include "game/level/ground_resetter.h"
+#include "game/level/high_score_line.h"
 #include "game/level/high_score_line_v2.h"
 #include "game/level/particle_resetter.h"
 #include "game/level/round_object.h"
@@ -14,8 +15,8 @@ namespace klomb {
 
 void RegisterLevel(Registry& types) {
     types.Add<FloorEndlessSceneHelper, EntitySpawner, FloorCheckpoint, GroundResetter,
-              HighScoreLineV2, ParticleResetter, RoundObject, DespawnObject, SpawnBoundaryMover,
-              TrapSection, TrapSectionGameData>();
+              HighScoreLine, HighScoreLineV2, ParticleResetter, RoundObject, DespawnObject,
+              SpawnBoundaryMover, TrapSection, TrapSectionGameData>();
 }
 
 }  // namespace klomb

@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "game/level/traps/ball_traps.h"
 #include "game/level/traps/dynamite_traps.h"
+#include "game/level/traps/fire_traps.h"
 #include "game/level/traps/laser_traps.h"
 #include "game/level/traps/looping_traps.h"
 #include "game/level/traps/mechanism_traps.h"
@@ -18,6 +19,8 @@ void RegisterTraps(Registry& types) {
               TrapPush>();
     types.Add<TrapDynamiteBlastingZoneData, TrapDynamiteDropData, TrapDynamiteDropHelper,
               TrapDynamiteHelper, TrapATVDropperData>();
+    types.Add<TrapFireHazmatHelper, TrapFireHazmatData, TrapFireParticlesHelper, TrapTanningBedData,
+              TrapTanningBedLaserHelper, TrapTanningCharacterHelper>();
     types.Add<TrapLaserBeamData, TrapLaserBeamHelper>();
     types
         .Add<TrapFloorBladeData, TrapHammerData, TrapPendulumData, TrapPoliceCarData,
@@ -32,8 +35,8 @@ void RegisterTraps(Registry& types) {
               TrapPencilArrowAudio, TrapPencilStripAudio, TrapPendulumAudio, TrapSharkAudio,
               TrapStaplerAudio, TrapTanningBedAudio, TrapWoodchipperAudio>();
     types.Add<TrapData, TrapController>();
-    types.Add<TrapUtilityLiveTrigger, TrapTriggerHelper>();
     types.Add<TrapFireCharacterHelper>();
+    types.Add<TrapUtilityLiveTrigger, TrapTriggerHelper>();
 }
 
 }  // namespace klomb
