@@ -23,9 +23,9 @@ constexpr float kSlowestRoll = 0.1f;      ///< metres a frame
 }  // namespace
 
 void Score::Describe(Schema<Score>& schema) {
-    schema.Required("highScoreLineSkin", &Score::highScoreLineSkin);
-    schema.Required("highScoreLineOverall", &Score::highScoreLineOverall);
-    schema.Required("highScoreLineZedrik", &Score::highScoreLineZedrik);
+    schema.Field("highScoreLineSkin", &Score::highScoreLineSkin);
+    schema.Field("highScoreLineOverall", &Score::highScoreLineOverall);
+    schema.Field("highScoreLineZedrik", &Score::highScoreLineZedrik);
     schema.Method("EndScoring", &Score::EndScoring);
 }
 
@@ -53,22 +53,23 @@ void Score::OnPlayerSet(Object& player) {
 
 void Score::SpawnHighScoreLines() {
     using Kind = HighScoreLineV2::MarkerType;
-    const auto place = [this](Object& marker, Kind kind, float record,
+    const auto place = [this](const Ref<Object>& marker, Kind kind, float record,
                               const CharacterInstance& holder) {
+        if (!marker) return;
         const float ahead = (record - _previousFloorScore) / scoreMultiplier;
-        marker.SetPosition({0, 0, Tuning().distBeforeFirstDoor + ahead});
-        marker.SetActive(true);
-        marker.Get<HighScoreLineV2>()->Load(kind, record, holder);
+        marker->SetPosition({0, 0, Tuning().distBeforeFirstDoor + ahead});
+        marker->SetActive(true);
+        marker->Get<HighScoreLineV2>()->Load(kind, record, holder);
     };
     const CharacterInstance& skin = Characters(GetScene()).GetCurrentSkin();
     const float ownBest = Store().GetScoreSkinHigh(skin);
-    if (ownBest > 0) place(*highScoreLineSkin, Kind::Skin, ownBest, skin);
+    if (ownBest > 0) place(highScoreLineSkin, Kind::Skin, ownBest, skin);
     if (const float best = Store().GetScoreTotalHigh(); best > ownBest) {
         const auto holder = Characters(GetScene()).GetHighScoreSkin();
-        if (holder) place(*highScoreLineOverall, Kind::Overall, best, *holder);
+        if (holder) place(highScoreLineOverall, Kind::Overall, best, *holder);
     }
     if (const float best = Store().GetScoreZedrikHigh(); best > 0) {
-        place(*highScoreLineZedrik, Kind::Zedrik, best, *Tuning().zedrikSkin);
+        place(highScoreLineZedrik, Kind::Zedrik, best, *Tuning().zedrikSkin);
     }
 }
 
@@ -111,7 +112,9 @@ void Score::OnRoundReset() {
 }
 
 std::vector<Ref<Object>> Score::Markers() const {
-    return {highScoreLineSkin, highScoreLineOverall, highScoreLineZedrik};
+    std::vector markers{highScoreLineSkin, highScoreLineOverall, highScoreLineZedrik};
+    std::erase(markers, nullptr);
+    return markers;
 }
 
 void Score::StartScoreRoll() {

@@ -13,7 +13,7 @@ class Score final : public BootController {
 public:
     static constexpr float scoreMultiplier = 0.5f;  ///< metres per unit
 
-    // Each has a `HighScoreLineV2`.
+    // Each has a `HighScoreLineV2`, or is left empty to go without that marker.
     Ref<Object> highScoreLineSkin;
     Ref<Object> highScoreLineOverall;
     Ref<Object> highScoreLineZedrik;
