@@ -1,5 +1,6 @@
 #include "game/fatalities/body_part_collision.h"
 
+#include "game/character/runner/character_collision.h"
 #include "game/core/events.h"
 #include "game/core/game_controller.h"
 #include "game/level/traps/trap_triggers.h"
@@ -28,6 +29,7 @@ void BodyPartCollision::Describe(Schema<BodyPartCollision>& schema) {
 
 void BodyPartCollision::OnCreate() {
     isFatal = bodyPart < BodyPartType::ArmRightUpper;
+    _collision = Owner().GetAbove<CharacterCollision>();
 }
 
 void BodyPartCollision::OnEnable() {
@@ -47,7 +49,7 @@ void BodyPartCollision::ProcessHit(Object& col) {
 }
 
 void BodyPartCollision::RegisterHit(Object& col) {
-    HitObject(col);
+    _collision->CharacterHit(HitObject(col), bodyPart, isFatal, this);
 }
 
 }  // namespace klomb

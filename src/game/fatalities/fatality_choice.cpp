@@ -1,6 +1,8 @@
 // The part of `CharacterFatalities` that chooses and starts a death.
 
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
+#include "game/character/camera/camera_controller.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
@@ -30,6 +32,8 @@ void CharacterFatalities::BeginFatality(Object& trap, BodyPartCollision::BodyPar
     m_HitBodyPart = bodyPart;
     m_HitTrap = trap;
     if (const Ref<EntityTrap> entity = trap.Get<EntityTrap>()) _killerTrapType = entity->type;
+    // Nothing would end a jump now, and the root would carry a pinned body up for ever.
+    if (const Ref<RigidBody> root = Owner().Get<RigidBody>()) root->Sleep();
 
     Object& sequence = GetScene().Spawn(ChooseFatality());
     sequence.SetParent(&Owner());
@@ -39,6 +43,9 @@ void CharacterFatalities::BeginFatality(Object& trap, BodyPartCollision::BodyPar
     PlaySound("skinDeath");
     if (fatality->soundClip && !_currentCharacter->overrideFatalitySound) {
         Events::AUDIO_PLAY_SOUNDEFFECT_RAW.FireEvent(fatality->soundClip);
+    }
+    if (const auto camera = GetScene().Find<CameraController>(objects::kCameraHolder)) {
+        camera->SetDeathTransform(deathFollowTrans);
     }
 
     if (!_killerTrapType) return;

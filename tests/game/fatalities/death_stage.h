@@ -27,8 +27,10 @@ public:
         Events::LOAD_0_PREFS.FireEvent();
         character = services.Get<CharacterInstance>();
         Spawn(R"("scenes/fatality_library")");
-        doll = Spawn(R"({"components": {"CharacterFatalities": {"base": "fatalities/_toolkit"}},
-            "children": [{"base": "people/mortal"}]})").Get<CharacterFatalities>();
+        doll = Spawn(R"({"components": {"CharacterFatalities": {"base": "fatalities/_toolkit"},
+            "CharacterCollision": {"ragdollParent": "Person", "helmetTrans": "#head_controller"}},
+            "children": [{"base": "people/mortal"}]})")
+                   .Get<CharacterFatalities>();
         doll->SetCharacter(*character);
         RunFrames(1);
     }
