@@ -40,7 +40,8 @@ void HighScoreFloor::Enable() {
     }
 
     if (!_abilityText) {
-        _abilityText = GetScene().Spawn(abilityInstructionsPrefab).Get<AbilityInstructionsLoader>();
+        _abilityText =
+            GetScene().Spawn(abilityInstructionsPrefab, Owner()).Get<AbilityInstructionsLoader>();
     }
     const HatLoader& hats = *GetScene().Find<HatLoader>(objects::kCharacterLoader);
     _abilityText->Load(skin, hats.GetCurrentEquippedHat());

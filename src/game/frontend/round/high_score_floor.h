@@ -16,7 +16,7 @@ public:
     Ref<Object> allTimePanel;  ///< shown when another character has done better
     Ref<Text> highScoreAllTimeText;
     Ref<Image> allTimeHighIcon;
-    Asset<Template> abilityInstructionsPrefab;
+    Asset<Template> abilityInstructionsPrefab;  ///< becomes a child of this object
 
     static void Describe(Schema<HighScoreFloor>& schema);
     void OnEnable() override;
