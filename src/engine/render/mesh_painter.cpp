@@ -7,6 +7,7 @@
 namespace klomb {
 namespace {
 
+constexpr int kTrianglesPerFlush = 4000;
 constexpr int kShadowTexels = 1024;
 constexpr int kShadowUnit = 3;          // a texture unit that no pass uses
 constexpr float kShadowLift = 1.25f;    // texels that a surface is raised by, not to shade itself
@@ -96,7 +97,14 @@ void MeshPainter::Paint(const Snapshot& snapshot, const ViewCanvas& canvas, Blen
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _shadowMap.Bind(kShadowUnit);
     glActiveTexture(GL_TEXTURE0);
-    for (const Snapshot::Item* item : solids) PaintLit(snapshot, fit, canvas.GetQuality(), *item);
+    for (int waiting = 0; const Snapshot::Item* item : solids) {
+        PaintLit(snapshot, fit, canvas.GetQuality(), *item);
+        waiting += item->mesh->TriangleCount();
+        if (waiting < kTrianglesPerFlush || canvas.GetQuality() == Quality::Full) continue;
+        // Lets a software renderer's other threads fill pixels while this one moves vertices.
+        glFlush();
+        waiting = 0;
+    }
 
     SetDrawMode(DrawMode::Blended);
     queue.Draw();
