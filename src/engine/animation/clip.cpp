@@ -72,7 +72,8 @@ void Clip::SettleLength(const Json& where) {
 }
 
 float Clip::TrackTime(double played) const {
-    const double time = loop ? glm::mod<double>(played, length) : glm::clamp<double>(played, 0, length);
+    const double time =
+        loop ? glm::mod<double>(played, length) : glm::clamp<double>(played, 0, length);
     return static_cast<float>(backwards ? length - time : time);
 }
 
@@ -80,7 +81,8 @@ double Clip::EventTime(size_t number) const {
     if (events.empty() || (!loop && number >= events.size())) {
         return std::numeric_limits<double>::infinity();
     }
-    return static_cast<double>(number / events.size()) * length + events[number % events.size()].time;
+    return static_cast<double>(number / events.size()) * length +
+           events[number % events.size()].time;
 }
 
 }  // namespace klomb

@@ -127,8 +127,8 @@ void LayerPlayer::Enter(const AnimationState& target, std::optional<float> fade)
 
     // Code may have moved things since a finished clip let go of them.
     if (_unkeyed == StateMachine::Unkeyed::Hold) {
-std::erase_if(_playing, std::mem_fn(&Playback::settled));
-}
+        std::erase_if(_playing, std::mem_fn(&Playback::settled));
+    }
     _playing.push_back({.state = state, .fade = _hasShown ? fade.value_or(state->fade) : 0});
     _awaited = nullptr;
 

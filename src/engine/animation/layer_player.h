@@ -23,7 +23,8 @@ class LayerPlayer {
 public:
     float weight;
 
-    LayerPlayer(const StateMachine::Layer& layer, StateMachine::Unkeyed unkeyed, Animator& animator);
+    LayerPlayer(const StateMachine::Layer& layer, StateMachine::Unkeyed unkeyed,
+                Animator& animator);
 
     const AnimationState& Root() const { return *_root; }
     /// The current state last, after those that it is fading in over. Empty until it starts.
@@ -58,7 +59,7 @@ private:
     Animator* _animator;
     std::vector<Playback> _playing;
     const Transition* _awaited = nullptr;  ///< triggered, but its exit time has not come
-    bool _hasShown = false;  ///< until then there is nothing to fade from
+    bool _hasShown = false;                ///< until then there is nothing to fade from
 };
 
 }  // namespace klomb

@@ -67,7 +67,8 @@ void PathAnimator::UpdateTarget() {
     target->SetPosition(Owner().PointToWorld(PointAt(progress)));
     const float glance = 0.5f / kSamplesPerLeg;
     const Vec3 ahead = PointAt(progress + glance) - PointAt(progress - glance);
-    if (faceForward && ahead != kZero) target->SetRotation(Owner().Rotation() * LookRotation(ahead));
+    if (faceForward && ahead != kZero)
+        target->SetRotation(Owner().Rotation() * LookRotation(ahead));
 }
 
 Vec3 PathAnimator::PointAt(float progress) const {
@@ -76,7 +77,8 @@ Vec3 PathAnimator::PointAt(float progress) const {
     const int leg = static_cast<int>(std::floor(progress));
     const auto point = [&](int offset) {
         const int index = leg + offset;
-        return waypoints[loop ? (index + 2 * count) % count : std::clamp(index, 0, count - 1)].position;
+        return waypoints[loop ? (index + 2 * count) % count : std::clamp(index, 0, count - 1)]
+            .position;
     };
 
     // A cubic that leaves each waypoint parallel to the line between its neighbours.

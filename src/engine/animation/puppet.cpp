@@ -53,7 +53,8 @@ void Puppet::Apply(const Playback& playback, Pose& pose) const {
     for (const Clip::Track& track : clip.tracks) {
         Value& value = pose[track.field];
         Vec4 numbers = track.curve.Sample(time, clip.length);
-        if (track.relative) numbers += glm::mix(_rest[track.field].numbers, value.numbers, value.keyed);
+        if (track.relative)
+            numbers += glm::mix(_rest[track.field].numbers, value.numbers, value.keyed);
         value = {glm::mix(value.numbers, numbers, track.axes), glm::max(value.keyed, track.axes)};
     }
 }

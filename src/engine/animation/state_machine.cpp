@@ -174,7 +174,8 @@ const AnimationState* AnimationState::Find(std::string_view wanted) const {
 
 bool AnimationState::KnowsTrigger(std::string_view trigger) const {
     return name == trigger || std::ranges::count(transitions, trigger, &Transition::trigger) > 0 ||
-           std::ranges::any_of(states, [&](const auto& state) { return state->KnowsTrigger(trigger); });
+           std::ranges::any_of(states,
+                               [&](const auto& state) { return state->KnowsTrigger(trigger); });
 }
 
 void StateMachine::Open(const Json& source, Content& content) {

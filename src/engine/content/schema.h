@@ -124,7 +124,9 @@ const TypeInfo& TypeOf() {
 /// A plain record with a `Describe` is written as an object. Its optional
 /// `void Finish(const Json& where)` then checks the fields and derives what follows from them.
 template <class Record>
-requires requires { &Record::Describe; }
+requires requires {
+    &Record::Describe;
+}
 void Read(const Json& json, Record& record, const Reader& reader) {
     TypeOf<Record>().ReadFields(&record, json, reader);
     if constexpr (requires { record.Finish(json); }) record.Finish(json);

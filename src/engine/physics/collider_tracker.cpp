@@ -97,10 +97,12 @@ void ColliderTracker::FindPairs() {
     _pairs.clear();
     for (auto first = _alongZ.begin(); first != _alongZ.end(); ++first) {
         const Probe& a = _probes[first->second];
-        for (auto next = first + 1; next != _alongZ.end() && next->first <= a.bounds.max.z; ++next) {
+        for (auto next = first + 1; next != _alongZ.end() && next->first <= a.bounds.max.z;
+             ++next) {
             const Probe& b = _probes[next->second];
             const bool matters = a.listens || b.listens || a.dynamic != b.dynamic;
-            if (matters && Overlap(a.bounds, b.bounds) && MayTouch(a, b)) _pairs.push_back({&a, &b});
+            if (matters && Overlap(a.bounds, b.bounds) && MayTouch(a, b))
+                _pairs.push_back({&a, &b});
         }
     }
 }

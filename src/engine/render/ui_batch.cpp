@@ -18,7 +18,8 @@ struct Polygon {
             const float here = glm::dot(plane, Vec3(from, 1));
             const float there = glm::dot(plane, Vec3(to, 1));
             if (here >= 0) kept.corners[kept.count++] = from;
-            if (here * there < 0) kept.corners[kept.count++] = Lerp(from, to, here / (here - there));
+            if (here * there < 0)
+                kept.corners[kept.count++] = Lerp(from, to, here / (here - there));
         }
         *this = kept;
     }
@@ -75,11 +76,12 @@ void UiBatch::Add(const Piece& piece, std::initializer_list<HalfPlane> cuts) {
     for (std::uint32_t i = 0; i < polygon.count; ++i) {
         const Vec2 corner = polygon.corners[i];
         const Vec2 fraction = (corner - box.min) / box.Size();
-        _vertices.push_back({_toWorld * Vec4(corner, 0, 1),
-                             {piece.uv.At(fraction), piece.detail, piece.blur},
-                             Lerp(Premultiplied(piece.bottom), Premultiplied(piece.top), fraction.y),
-                             Premultiplied(piece.second),
-                             piece.shape});
+        _vertices.push_back(
+            {_toWorld * Vec4(corner, 0, 1),
+             {piece.uv.At(fraction), piece.detail, piece.blur},
+             Lerp(Premultiplied(piece.bottom), Premultiplied(piece.top), fraction.y),
+             Premultiplied(piece.second),
+             piece.shape});
         if (i >= 2) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
     }
     _runs.back().count = static_cast<int>(_indices.size()) - _runs.back().first;

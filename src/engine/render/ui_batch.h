@@ -19,11 +19,11 @@ public:
         Shader shader;
         const GlTexture* texture = nullptr;
         Box box;
-        Box uv;      ///< Letter: in the atlas. The others: from the centre of `shape`
-        Color top;   ///< blends into `bottom`
+        Box uv;     ///< Letter: in the atlas. The others: from the centre of `shape`
+        Color top;  ///< blends into `bottom`
         Color bottom;
-        Color second;  ///< of the border or stripes. Picture: red is how grey it is
-        Vec3 shape{0};  ///< half the width, half the height and the corner radius
+        Color second;      ///< of the border or stripes. Picture: red is how grey it is
+        Vec3 shape{0};     ///< half the width, half the height and the corner radius
         float detail = 0;  ///< the width of a border, stripe or outline; the number of rays
         float blur = 0;
     };

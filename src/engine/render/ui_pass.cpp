@@ -12,7 +12,8 @@ constexpr float kScreenDepth = 1e4f;  // widgets may be turned out of the screen
 
 bool IsInSight(const View& view, const Object& object, Vec2 reach) {
     const Bounds bounds{{-reach, 0}, {reach, 0}};
-    return view.ShowsLayer(object.layer) && view.frustum.Touches(bounds.Transformed(object.Matrix()));
+    return view.ShowsLayer(object.layer) &&
+           view.frustum.Touches(bounds.Transformed(object.Matrix()));
 }
 
 }  // namespace
@@ -46,8 +47,8 @@ void UiPass::DrawOverlay(Scene& scene, glm::ivec2) {
         if (canvas->space == Canvas::Space::Screen) _painter.Paint(*canvas);
     }
     _batch.Upload();
-    _batch.Draw(glm::ortho(0.0f, kDesignSize.x, 0.0f, kDesignSize.y, -kScreenDepth, kScreenDepth), 0,
-                _batch.Mark());
+    _batch.Draw(glm::ortho(0.0f, kDesignSize.x, 0.0f, kDesignSize.y, -kScreenDepth, kScreenDepth),
+                0, _batch.Mark());
 }
 
 }  // namespace klomb

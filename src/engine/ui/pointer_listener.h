@@ -7,7 +7,7 @@ namespace klomb {
 /// Positions are on the screen, from the bottom left.
 struct PointerEvent {
     Vec2 position{0};
-    Vec2 delta{0};        ///< since the last frame
+    Vec2 delta{0};  ///< since the last frame
     Vec2 pressPosition{0};
     Ref<Object> dragged;  ///< the object that took this drag
     /// Set by a listener that has no use for the event.

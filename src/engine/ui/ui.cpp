@@ -14,8 +14,8 @@
 namespace klomb {
 
 void RegisterUi(Registry& registry) {
-    registry.Add<Canvas, Rect, Layout, Mask, Group, Image, Text, Button, Toggle, ToggleGroup, Slider,
-                 ScrollView, Joystick, PointerEvents, MainControl>();
+    registry.Add<Canvas, Rect, Layout, Mask, Group, Image, Text, Button, Toggle, ToggleGroup,
+                 Slider, ScrollView, Joystick, PointerEvents, MainControl>();
 }
 
 void Ui::HandleInput(const Input& input) {

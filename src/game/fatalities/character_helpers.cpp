@@ -78,7 +78,8 @@ void AlienDeathHelper::OnPlayerKilled() {
 }
 
 void CharacterZedrikHorsemanHelper::Describe(Schema<CharacterZedrikHorsemanHelper>& schema) {
-    schema.Required("severedHeadBloodParticles", &CharacterZedrikHorsemanHelper::severedHeadBloodParticles);
+    schema.Required("severedHeadBloodParticles",
+                    &CharacterZedrikHorsemanHelper::severedHeadBloodParticles);
     schema.Required("faceOption01", &CharacterZedrikHorsemanHelper::faceOption01);
     schema.Required("faceOption02", &CharacterZedrikHorsemanHelper::faceOption02);
     schema.Required("faceOption03", &CharacterZedrikHorsemanHelper::faceOption03);

@@ -52,12 +52,14 @@ Object& EmployeeRagdoll::TossGem() {
     Object& gem = GetScene().Spawn(GemSpawnPrefab, GemSpawnLocation->Position(), kNoRotation);
     RigidBody& body = *gem.Get<RigidBody>();
     body.AddForce(Rng().Range(Vec3{-30, 120, -30}, Vec3{30, 130, 30}), ForceMode::Impulse);
-    body.AddTorque(Rng().Range(Vec3{-500, 1000, -1000}, Vec3{500, 1000, 1000}), ForceMode::VelocityChange);
+    body.AddTorque(Rng().Range(Vec3{-500, 1000, -1000}, Vec3{500, 1000, 1000}),
+                   ForceMode::VelocityChange);
     return gem;
 }
 
 void EmployeeRagdoll::SwitchColliders(bool on) {
-    for (const Ref<Collider>& collider : ragdollParent->AllBelow<Collider>()) collider->SetEnabled(on);
+    for (const Ref<Collider>& collider : ragdollParent->AllBelow<Collider>())
+        collider->SetEnabled(on);
 }
 
 }  // namespace klomb

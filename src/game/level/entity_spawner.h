@@ -33,7 +33,9 @@ public:
 
     void OnSetStartingFloor(int floor) { _currentFloor = floor; }
     /// Tells it where the round's first door has been put.
-    void SetFirstDoorSpawned(int startingFloor, Vec3 spawnPos) { BeginFloor(startingFloor, spawnPos); }
+    void SetFirstDoorSpawned(int startingFloor, Vec3 spawnPos) {
+        BeginFloor(startingFloor, spawnPos);
+    }
     /// Nothing is placed near those of them that are active.
     void SetHighScoreLines(std::vector<Ref<Object>> lines) { _highScoreLines = std::move(lines); }
 

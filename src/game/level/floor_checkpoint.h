@@ -16,7 +16,7 @@ public:
     Ref<Text> floorNum02;
     Ref<RigidBody> RBDoorLeft;
     Ref<RigidBody> RBDoorRight;
-    Ref<Object> CelebrationObjects;  ///< switched on when the door is passed; may be empty
+    Ref<Object> CelebrationObjects;          ///< switched on when the door is passed; may be empty
     std::vector<Ref<Object>> Floor10Scenes;  ///< from floor 10 on, one of them is switched on
     Ref<Object> clearanceLine;  ///< a child in front of the door; sections end before it
 

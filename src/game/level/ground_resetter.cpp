@@ -54,7 +54,8 @@ void GroundResetter::ShiftFloors() {
     const Object& passed = *_tiles[_watched].object;
     _watched = 1 - _watched;
     Object& next = *_tiles[_watched].object;
-    next.SetPosition({next.Position().x, next.Position().y, passed.Position().z + passed.LocalScale().x});
+    next.SetPosition(
+        {next.Position().x, next.Position().y, passed.Position().z + passed.LocalScale().x});
 }
 
 }  // namespace klomb

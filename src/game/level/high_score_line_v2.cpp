@@ -44,14 +44,17 @@ void HighScoreLineV2::Load(MarkerType type, float score, const CharacterInstance
 void HighScoreLineV2::LoadVariables() {
     cameraAnimator = GetScene().Find<Animator>(objects::kCameraHolder);
     _hasCollided = false;
-    for (const Ref<Object>& shown : {HighScoreSkinObject, HighScoreOverallObject, HighScoreZedrikObject, GreatWorkText}) {
+    for (const Ref<Object>& shown :
+         {HighScoreSkinObject, HighScoreOverallObject, HighScoreZedrikObject, GreatWorkText}) {
         if (shown) shown->SetActive(false);
     }
 }
 
 HighScoreLineV2::Face HighScoreLineV2::CurrentFace() const {
-    if (markerType == MarkerType::Skin) return {HighScoreSkinObject, ScoreSkinText, characterIconSkin};
-    if (markerType == MarkerType::Zedrik) return {HighScoreZedrikObject, ScoreZedrikText, characterIconZedrik};
+    if (markerType == MarkerType::Skin)
+        return {HighScoreSkinObject, ScoreSkinText, characterIconSkin};
+    if (markerType == MarkerType::Zedrik)
+        return {HighScoreZedrikObject, ScoreZedrikText, characterIconZedrik};
     return {HighScoreOverallObject, ScoreOverallText, characterIconOverall};
 }
 
@@ -67,9 +70,7 @@ void HighScoreLineV2::OnTriggerEnter(const Contact& contact) {
     if (!enabledBulletTime) return;
 
     switch (markerType) {
-        case MarkerType::Skin:
-            StartSequence(SlowTimeCharacterHighScore());
-            break;
+        case MarkerType::Skin: StartSequence(SlowTimeCharacterHighScore()); break;
         case MarkerType::Zedrik:
             cameraAnimator->SetTrigger("ZedrikHighScore");
             StartSequence(SlowTime(0.35f, 0.75f));

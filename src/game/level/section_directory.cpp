@@ -6,7 +6,8 @@
 
 namespace klomb {
 
-SectionDirectory::SectionDirectory(Content& content, std::string_view folder, int floors, const Json& where) {
+SectionDirectory::SectionDirectory(Content& content, std::string_view folder, int floors,
+                                   const Json& where) {
     std::vector<Section> all;
     for (const Asset<Template> file : content.LoadFolder<Template>(folder)) {
         all.push_back(file->Get<TrapSectionGameData>().Get());
@@ -25,7 +26,8 @@ SectionDirectory::SectionDirectory(Content& content, std::string_view folder, in
             }
         }
         if (floor.traps.empty() || floor.rewards.empty()) {
-            where.Fail(fmt::format("floor {} has no {} section to draw in \"{}\"", number, floor.traps.empty() ? "trap" : "reward", folder));
+            where.Fail(fmt::format("floor {} has no {} section to draw in \"{}\"", number,
+                                   floor.traps.empty() ? "trap" : "reward", folder));
         }
     }
 }
@@ -34,7 +36,8 @@ SectionDirectory::Section SectionDirectory::PickTrap(int floor, float room, Rand
     return Pick(Serving(floor).traps, room, random);
 }
 
-SectionDirectory::Section SectionDirectory::PickReward(int floor, float room, Random& random) const {
+SectionDirectory::Section SectionDirectory::PickReward(int floor, float room,
+                                                       Random& random) const {
     const Section reward = Pick(Serving(floor).rewards, room, random);
     return reward ? reward : PickTrap(floor, room, random);
 }
@@ -43,9 +46,11 @@ const SectionDirectory::Floor& SectionDirectory::Serving(int floor) const {
     return _floors.at(std::min(floor, static_cast<int>(_floors.size())) - 1);
 }
 
-SectionDirectory::Section SectionDirectory::Pick(const std::vector<Section>& sections, float room, Random& random) {
+SectionDirectory::Section SectionDirectory::Pick(const std::vector<Section>& sections, float room,
+                                                 Random& random) {
     if (sections.front()->GetSectionLength() >= room) return nullptr;
-    const auto tooLong = std::ranges::upper_bound(sections, room, {}, &TrapSectionGameData::GetSectionLength);
+    const auto tooLong =
+        std::ranges::upper_bound(sections, room, {}, &TrapSectionGameData::GetSectionLength);
     return sections[random.Int(0, static_cast<int>(tooLong - sections.begin()))];
 }
 

@@ -42,7 +42,8 @@ std::vector<SectionRow> TrapSectionGameData::GetRows() const {
     std::vector<SectionRow> rows;
     for (size_t i = 0; i < _trapComponentPrefabs.size(); ++i) {
         const Vec3 position{_trapPositions[i].x, _trapPositions[i].y, _trapZDistances[i]};
-        rows.push_back({_trapComponentPrefabs[i], position, _trapRotations[i], _trapSizes[i], _sectionEntityData[i]});
+        rows.push_back({_trapComponentPrefabs[i], position, _trapRotations[i], _trapSizes[i],
+                        _sectionEntityData[i]});
     }
     return rows;
 }

@@ -51,7 +51,8 @@ TEST(DeathChoice, GoreThenCharacterThenTrapDecide) {
         DeathStage stage;
         Store().SaveGoreEnabled(each.gore);
         if (each.ownDeath) {
-            stage.character->customFatality = stage.content.Load<Template>(std::string_view("fatalities/spoops"));
+            stage.character->customFatality =
+                stage.content.Load<Template>(std::string_view("fatalities/spoops"));
         }
         std::string logged;
         const EventObserver observer([&](std::string_view name, const std::string& payload) {
@@ -72,10 +73,12 @@ TEST(DeathChoice, AKillerThatIsNoTrapDrawsFromTheElevenGeneralDeathsAndIsNotLogg
     DeathStage stage;
     const auto library = stage.scene.Find<FatalityLibrary>("Fatality Library");
     std::set<std::string> pool;
-    for (int i = 0; i < 300; ++i) pool.insert(library->GetMiscellaneousFatality()->Prototype().name);
+    for (int i = 0; i < 300; ++i)
+        pool.insert(library->GetMiscellaneousFatality()->Prototype().name);
     EXPECT_EQ(pool.size(), 11u);
 
-    const EventObserver observer([](std::string_view name, auto) { EXPECT_NE(name, "TRAP_KILL_LOG"); });
+    const EventObserver observer(
+        [](std::string_view name, auto) { EXPECT_NE(name, "TRAP_KILL_LOG"); });
     EXPECT_TRUE(pool.contains(stage.Kill(stage.scene.SpawnEmpty("Door"))));
 }
 

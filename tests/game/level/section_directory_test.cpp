@@ -19,8 +19,10 @@ protected:
     SectionDirectoryTest() { RegisterGame(content.Types()); }
 
     void Add(std::string_view name, std::string_view with) {
-        content.Provide(fmt::format("plans/{}.json", name),
-                        fmt::format(R"({{ "base": "sections/_section", "name": "{}", "with": {{ {} }} }})", name, with));
+        content.Provide(
+            fmt::format("plans/{}.json", name),
+            fmt::format(R"({{ "base": "sections/_section", "name": "{}", "with": {{ {} }} }})",
+                        name, with));
     }
 
     SectionDirectory File(int floors) { return {content, "plans", floors, Json()}; }
@@ -54,7 +56,8 @@ TEST_F(SectionDirectoryTest, DrawsWhatServesTheFloorAndFitsByWeight) {
         SCOPED_TRACE(fmt::format("reward {}, floor {}, room {}", reward, floor, room));
         std::map<std::string, double> seen;
         for (int i = 0; i < 1000; ++i) {
-            const auto pick = reward ? sections.PickReward(floor, room, scene.Rng()) : sections.PickTrap(floor, room, scene.Rng());
+            const auto pick = reward ? sections.PickReward(floor, room, scene.Rng())
+                                     : sections.PickTrap(floor, room, scene.Rng());
             seen[pick ? pick->Owner().name : "door"] += 0.001;
         }
         EXPECT_EQ(seen.size(), shares.size());
@@ -71,7 +74,8 @@ TEST_F(SectionDirectoryTest, AFloorWithNothingToDrawIsAContentError) {
 }
 
 TEST_F(SectionDirectoryTest, RowsMayLeaveOutTurnScaleAndData) {
-    Add("rows", R"("rows": [[{}, [1, 2, 3]], [{}, [0, 0, 4], "1,0"], [{}, [0, 0, 5], 90, 2, "7"]])");
+    Add("rows",
+        R"("rows": [[{}, [1, 2, 3]], [{}, [0, 0, 4], "1,0"], [{}, [0, 0, 5], 90, 2, "7"]])");
     const auto section = content.Load<Template>("plans/rows").Get<TrapSectionGameData>();
     EXPECT_THAT(section->GetTrapZDistances(), testing::ElementsAre(3, 4, 5));
     EXPECT_THAT(section->GetSectionEntityData(), testing::ElementsAre("", "1,0", "7"));

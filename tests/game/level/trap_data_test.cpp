@@ -24,8 +24,9 @@ TEST_F(TrapDataTest, SpeedAndPhaseApplyTogetherOrNotAtAll) {
     const struct {
         std::string data;
         float speed, phase;
-    } cases[] = {{"2,0.5", 2, 0.5f}, {"0.5, 0.25,9", 0.5f, 0.25f}, {"", 1, 0}, {"2", 1, 0},
-                 {"2,", 1, 0}, {"fast,0.5", 1, 0}, {"2,nan", 1, 0}, {"Rand,0.5", 1, 0}};
+    } cases[] = {
+        {"2,0.5", 2, 0.5f}, {"0.5, 0.25,9", 0.5f, 0.25f}, {"", 1, 0},      {"2", 1, 0},
+        {"2,", 1, 0},       {"fast,0.5", 1, 0},           {"2,nan", 1, 0}, {"Rand,0.5", 1, 0}};
     for (const auto& [data, speed, phase] : cases) {
         const Animator& animator = Place(kLoop, data);
         RunFrames(1);
@@ -44,7 +45,8 @@ TEST_F(TrapDataTest, RandGivesEachCopyItsOwnPaceAndTiming) {
 }
 
 TEST_F(TrapDataTest, ABearTrapSnapsOnceAfterItsDelay) {
-    constexpr std::string_view kBearTrap = R"({ "components": { "EntityTrap": {}, "TrapBearTrapData": {},
+    constexpr std::string_view kBearTrap =
+        R"({ "components": { "EntityTrap": {}, "TrapBearTrapData": {},
         "Animator": { "machine": { "states": { "Open": {}, "Activate": { "length": 0.5, "next": "Open" } } } } } })";
     for (const auto& [data, delay] : {std::pair{"1.5", 1.5f}, {"soon", 0.0f}}) {
         Animator& jaws = Place(kBearTrap, data);

@@ -91,7 +91,8 @@ void TrapBowlingBallRainData::Describe(Schema<TrapBowlingBallRainData>& schema) 
     schema.Required("bowlingBall", &TrapBowlingBallRainData::bowlingBall);
     schema.Field("minSpawnAmount", &TrapBowlingBallRainData::minSpawnAmount);
     schema.Field("maxSpawnAmount", &TrapBowlingBallRainData::maxSpawnAmount);
-    schema.Field("spawnDistanceHorizontalMax", &TrapBowlingBallRainData::spawnDistanceHorizontalMax);
+    schema.Field("spawnDistanceHorizontalMax",
+                 &TrapBowlingBallRainData::spawnDistanceHorizontalMax);
     schema.Field("spawnYDistanceRange", &TrapBowlingBallRainData::spawnYDistanceRange);
     schema.Field("spawnVelocity", &TrapBowlingBallRainData::spawnVelocity);
 }
@@ -100,7 +101,8 @@ void TrapBowlingBallRainData::SetOff() {
     _animator->Play("Activate");
     const float reach = spawnDistanceHorizontalMax;
     for (int left = Rng().Int(minSpawnAmount, maxSpawnAmount); left > 0; --left) {
-        Vec3 start = Rng().Range(Vec3{-reach, spawnYDistanceRange.x, -reach}, Vec3{reach, spawnYDistanceRange.y, reach});
+        Vec3 start = Rng().Range(Vec3{-reach, spawnYDistanceRange.x, -reach},
+                                 Vec3{reach, spawnYDistanceRange.y, reach});
         start.z -= Rng().Range(0.5f, 2.2f);
         DropBowlingBall(*SpawnLoose(bowlingBall, start).Get<RigidBody>(), spawnVelocity, Rng());
     }
@@ -117,7 +119,8 @@ void TrapArrows::Describe(Schema<TrapArrows>& schema) {
 void TrapArrows::OnTriggerEnter(const Contact& contact) {
     if (!IsRunner(contact.other)) return;
     SetOffOnce();
-    for (const Ref<RigidBody>& ball : Owner().AllBelow<RigidBody>()) DropBowlingBall(*ball, {-60, -40}, Rng());
+    for (const Ref<RigidBody>& ball : Owner().AllBelow<RigidBody>())
+        DropBowlingBall(*ball, {-60, -40}, Rng());
 }
 
 void TrapArrows::SetOff() {

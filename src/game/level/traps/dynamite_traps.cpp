@@ -91,7 +91,8 @@ void TrapDynamiteDropHelper::Update() {
 
 void TrapDynamiteHelper::OnCollisionEnter(const Contact& contact) {
     if (!IsRunner(contact.other) || std::exchange(_hasCharred, true)) return;
-    for (const Ref<MeshRenderer>& part : contact.other.Root().AllBelow<MeshRenderer>()) part->color = kBlack;
+    for (const Ref<MeshRenderer>& part : contact.other.Root().AllBelow<MeshRenderer>())
+        part->color = kBlack;
 }
 
 void TrapATVDropperData::Describe(Schema<TrapATVDropperData>& schema) {

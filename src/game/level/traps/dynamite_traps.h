@@ -13,9 +13,9 @@ class TrapDynamiteBlastingZoneData final : public TrapBehaviour {
 public:
     Ref<BoxCollider> spawnLocation;  ///< sticks start at its object, anywhere across its size
     Asset<Template> dynamiteSpawn;
-    int spawnAmount = 0;  ///< sticks left to drop
+    int spawnAmount = 0;       ///< sticks left to drop
     float spawnFrequency = 0;  ///< seconds between them
-    bool randomDrop = false;  ///< scatter them in depth as well as in width
+    bool randomDrop = false;   ///< scatter them in depth as well as in width
 
     static void Describe(Schema<TrapDynamiteBlastingZoneData>& schema);
 

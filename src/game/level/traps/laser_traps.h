@@ -23,7 +23,7 @@ public:
 /// On the beam's solid part: sears the runner who hits it.
 class TrapLaserBeamHelper final : public Component, public ContactListener {
 public:
-    Ref<Object> DeathParticles;  ///< shown at the point of the hit
+    Ref<Object> DeathParticles;      ///< shown at the point of the hit
     Ref<BoxCollider> RootColliders;  ///< switched off, so that the body does not break the beam
     Asset<Sound> laserBeamHitPlayerAudio;
 

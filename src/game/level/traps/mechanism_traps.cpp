@@ -29,7 +29,8 @@ void TrapStaplerData::Initialize() {
 }
 
 void TrapStaplerData::SpawnStaple() {
-    Object& staple = GetScene().Spawn(stapleObject, stapleSpawnPoint->Position(), stapleSpawnPoint->Rotation());
+    Object& staple =
+        GetScene().Spawn(stapleObject, stapleSpawnPoint->Position(), stapleSpawnPoint->Rotation());
     staple.SetParent(&Owner());
     StartSequence(ArmStaple(staple.Get<BoxCollider>()));
     const Vec3 spit = Rng().Range(Vec3{-1, 4, -1.75f}, Vec3{1, 5, -1});
@@ -55,7 +56,8 @@ void TrapFilingCabinetData::Describe(Schema<TrapFilingCabinetData>& schema) {
 
 Sequence TrapFilingCabinetData::ShootDrawers() {
     paperParticles01->Play();
-    const std::pair<Ref<RigidBody>, float> shots[] = {{drawer01, 150}, {drawer02, 100}, {drawer03, 80}, {drawer04, 50}};
+    const std::pair<Ref<RigidBody>, float> shots[] = {
+        {drawer01, 150}, {drawer02, 100}, {drawer03, 80}, {drawer04, 50}};
     for (const auto& [drawer, impulse] : shots) {
         Owner().Get<TrapFilingCabinetAudio>()->PlayShootSound();
         drawer->isKinematic = false;

@@ -11,7 +11,7 @@ class TrapPencilArrowsData final : public TrapBehaviour {
 public:
     Asset<Template> pencilObject;
     Ref<BoxCollider> TriggerCollider;  ///< its size is the strip's, about the trap's origin
-    float spawnDuration = 0;  ///< seconds
+    float spawnDuration = 0;           ///< seconds
 
     static void Describe(Schema<TrapPencilArrowsData>& schema);
 

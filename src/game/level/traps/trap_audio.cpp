@@ -14,7 +14,8 @@ void Give(const Ref<AudioSource>& source, Asset<Sound> clip) {
 }  // namespace
 
 void TrapAudio::Start() {
-    if (const auto library = GetScene().Find<AudioLibrary>(objects::kAudioLibrary)) Assign(*library);
+    if (const auto library = GetScene().Find<AudioLibrary>(objects::kAudioLibrary))
+        Assign(*library);
 }
 
 void TrapAudio::Play(const Source& source) {
@@ -27,12 +28,12 @@ void TrapBearTrapAudio::Describe(Schema<TrapBearTrapAudio>& schema) {
 }
 
 void TrapBearTrapAudio::Assign(const AudioLibrary& library) {
-Give(closeSource, library.bearTrapClose);
+    Give(closeSource, library.bearTrapClose);
 }
 
 void TrapBearTrapAudio::PlayCloseSnap() {
-if (closeSource) closeSource->pitch = Rng().Range(0.8f, 1.2f);
-Play(closeSource);
+    if (closeSource) closeSource->pitch = Rng().Range(0.8f, 1.2f);
+    Play(closeSource);
 }
 
 void TrapDonutAudio::Describe(Schema<TrapDonutAudio>& schema) {
@@ -41,7 +42,7 @@ void TrapDonutAudio::Describe(Schema<TrapDonutAudio>& schema) {
 }
 
 void TrapDonutAudio::Assign(const AudioLibrary& library) {
-Give(_source, library.donutBounce);
+    Give(_source, library.donutBounce);
 }
 
 void TrapFilingCabinetAudio::Describe(Schema<TrapFilingCabinetAudio>& schema) {
@@ -50,7 +51,7 @@ void TrapFilingCabinetAudio::Describe(Schema<TrapFilingCabinetAudio>& schema) {
 }
 
 void TrapFilingCabinetAudio::Assign(const AudioLibrary& library) {
-Give(audioSource, library.filingCabinet);
+    Give(audioSource, library.filingCabinet);
 }
 
 void TrapFloorSawAudio::Describe(Schema<TrapFloorSawAudio>& schema) {
@@ -62,13 +63,13 @@ void TrapFloorSawAudio::Describe(Schema<TrapFloorSawAudio>& schema) {
 }
 
 void TrapFloorSawAudio::Assign(const AudioLibrary& library) {
-Give(buzzSource, library.floorSaw);
-Give(beepSource, library.trapWarningBeep);
+    Give(buzzSource, library.floorSaw);
+    Give(beepSource, library.trapWarningBeep);
 }
 
 void TrapFloorSawAudio::PlayBuzz() {
-if (buzzSource) buzzSource->volume = 1;
-Play(buzzSource);
+    if (buzzSource) buzzSource->volume = 1;
+    Play(buzzSource);
 }
 
 Sequence TrapFloorSawAudio::FadeBuzz() {
@@ -87,8 +88,8 @@ void TrapGuillotineAudio::Describe(Schema<TrapGuillotineAudio>& schema) {
 }
 
 void TrapGuillotineAudio::Assign(const AudioLibrary& library) {
-Give(releaseSource, library.guillotineRelease);
-Give(impactSource, library.guillotineImpact);
+    Give(releaseSource, library.guillotineRelease);
+    Give(impactSource, library.guillotineImpact);
 }
 
 void TrapHammerAudio::Describe(Schema<TrapHammerAudio>& schema) {
@@ -101,9 +102,9 @@ void TrapHammerAudio::Describe(Schema<TrapHammerAudio>& schema) {
 }
 
 void TrapHammerAudio::Assign(const AudioLibrary& library) {
-Give(impactSource, library.hammerImpact);
-Give(creakSource, library.hammerCreak);
-Give(beepSource, library.trapWarningBeep);
+    Give(impactSource, library.hammerImpact);
+    Give(creakSource, library.hammerCreak);
+    Give(beepSource, library.trapWarningBeep);
 }
 
 void TrapMonsterTruckAudio::Describe(Schema<TrapMonsterTruckAudio>& schema) {
@@ -113,9 +114,9 @@ void TrapMonsterTruckAudio::Describe(Schema<TrapMonsterTruckAudio>& schema) {
 }
 
 void TrapMonsterTruckAudio::Assign(const AudioLibrary& library) {
-Give(idleSource, library.monsterTruckIdle);
-Give(revSource, library.monsterTruckRev);
-Play(idleSource);
+    Give(idleSource, library.monsterTruckIdle);
+    Give(revSource, library.monsterTruckRev);
+    Play(idleSource);
 }
 
 void TrapMousetrapAudio::Describe(Schema<TrapMousetrapAudio>& schema) {
@@ -124,7 +125,7 @@ void TrapMousetrapAudio::Describe(Schema<TrapMousetrapAudio>& schema) {
 }
 
 void TrapMousetrapAudio::Assign(const AudioLibrary& library) {
-Give(snapSource, library.mouseTrap);
+    Give(snapSource, library.mouseTrap);
 }
 
 void TrapPencilArrowAudio::Describe(Schema<TrapPencilArrowAudio>& schema) {
@@ -133,7 +134,7 @@ void TrapPencilArrowAudio::Describe(Schema<TrapPencilArrowAudio>& schema) {
 }
 
 void TrapPencilArrowAudio::Assign(const AudioLibrary& library) {
-Give(arrowSource, library.pencilImpact);
+    Give(arrowSource, library.pencilImpact);
 }
 
 void TrapPencilStripAudio::Describe(Schema<TrapPencilStripAudio>& schema) {
@@ -142,7 +143,7 @@ void TrapPencilStripAudio::Describe(Schema<TrapPencilStripAudio>& schema) {
 }
 
 void TrapPencilStripAudio::Assign(const AudioLibrary& library) {
-Give(warningSource, library.pencilStripActivate);
+    Give(warningSource, library.pencilStripActivate);
 }
 
 void TrapPendulumAudio::Describe(Schema<TrapPendulumAudio>& schema) {
@@ -151,8 +152,8 @@ void TrapPendulumAudio::Describe(Schema<TrapPendulumAudio>& schema) {
 }
 
 void TrapPendulumAudio::Assign(const AudioLibrary& library) {
-Give(bladeSource, library.pendulumBladeBuzzLoop);
-Play(bladeSource);
+    Give(bladeSource, library.pendulumBladeBuzzLoop);
+    Play(bladeSource);
 }
 
 void TrapSharkAudio::Describe(Schema<TrapSharkAudio>& schema) {
@@ -160,8 +161,8 @@ void TrapSharkAudio::Describe(Schema<TrapSharkAudio>& schema) {
 }
 
 void TrapSharkAudio::Assign(const AudioLibrary& library) {
-Give(motorSource, library.sharkMotor);
-Play(motorSource);
+    Give(motorSource, library.sharkMotor);
+    Play(motorSource);
 }
 
 void TrapStaplerAudio::Describe(Schema<TrapStaplerAudio>& schema) {
@@ -170,7 +171,7 @@ void TrapStaplerAudio::Describe(Schema<TrapStaplerAudio>& schema) {
 }
 
 void TrapStaplerAudio::Assign(const AudioLibrary& library) {
-Give(_source, library.stapleClose);
+    Give(_source, library.stapleClose);
 }
 
 void TrapTanningBedAudio::Describe(Schema<TrapTanningBedAudio>& schema) {
@@ -179,7 +180,7 @@ void TrapTanningBedAudio::Describe(Schema<TrapTanningBedAudio>& schema) {
 }
 
 void TrapTanningBedAudio::Assign(const AudioLibrary& library) {
-Give(soundSource, library.tanningBedActivate);
+    Give(soundSource, library.tanningBedActivate);
 }
 
 void TrapWoodchipperAudio::Describe(Schema<TrapWoodchipperAudio>& schema) {
@@ -190,14 +191,14 @@ void TrapWoodchipperAudio::Describe(Schema<TrapWoodchipperAudio>& schema) {
 }
 
 void TrapWoodchipperAudio::Assign(const AudioLibrary& library) {
-Give(idleSource, library.woodchipperIdle);
-Give(activeSource, library.woodchipperActivate);
-Play(idleSource);
+    Give(idleSource, library.woodchipperIdle);
+    Give(activeSource, library.woodchipperActivate);
+    Play(idleSource);
 }
 
 void TrapWoodchipperAudio::PlayActivateSound() {
-if (idleSource) idleSource->Stop();
-Play(activeSource);
+    if (idleSource) idleSource->Stop();
+    Play(activeSource);
 }
 
 }  // namespace klomb

@@ -14,7 +14,8 @@ void TrapData::SetAnimatorSpeed(float speed) {
 
 void TrapController::Describe(Schema<TrapController>& schema) {
     schema.Required("m_TrapParent", &TrapController::m_TrapParent);
-    schema.Property("m_TrapAnimationSpeed", &TrapController::trapAnimationSpeed, &TrapController::SetAnimationSpeed);
+    schema.Property("m_TrapAnimationSpeed", &TrapController::trapAnimationSpeed,
+                    &TrapController::SetAnimationSpeed);
     schema.Method("KeepTrackOfTraps", &TrapController::KeepTrackOfTraps);
     schema.Method("ClearTraps", &TrapController::ClearTraps);
     schema.Method("SetAnimationSpeed", &TrapController::SetAnimationSpeed);
