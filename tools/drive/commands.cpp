@@ -3,11 +3,16 @@
 #include <fmt/ostream.h>
 
 #include "base/text.h"
+#include "drive/autopilot.h"
 #include "drive/driver.h"
 #include "drive/hand.h"
 #include "drive/words.h"
 #include "engine/scene/call.h"
+#include "engine/scene/template.h"
 #include "engine/ui/hit_test.h"
+#include "game/character/catalogue/character_loader.h"
+#include "game/core/scene_objects.h"
+#include "game/level/entity_spawner.h"
 
 namespace klomb {
 namespace {
@@ -75,6 +80,22 @@ void Tilt(Driver& driver, const Words& words) {
     driver.GetApp().Feed().SetAcceleration(kRight * words.Number(1));
 }
 
+void SwitchAutopilot(Driver& driver, const Words& words) {
+    driver.pilot = words.IsOn(1) ? std::function<void()>(Autopilot(driver)) : nullptr;
+    if (!driver.pilot) driver.GetApp().Feed().SetAcceleration(kZero);
+}
+
+/// Through the spawner, as a section would place it, in the runner's lane.
+void PlaceAhead(Driver& driver, const Words& words) {
+    Scene& scene = driver.GetScene();
+    const Ref<Object> runner = Characters(scene).GetCurrentSkinGameObject();
+    if (!runner) throw std::runtime_error("there is no runner");
+    SectionRow row{.prefab = scene.GetContent().Load<Template>(words[1])};
+    row.position = {runner->Position().x, 0, runner->Position().z + words.Number(2)};
+    if (words.Count() > 3) row.data = words[3];
+    scene.Find<EntitySpawner>(objects::kSpawnController)->PlaceEntity(row);
+}
+
 constexpr Command kCommands[] = {
     {"wait SECONDS", [](Driver& d, const Words& w) { d.Wait(w.Seconds(1)); }},
     {"until EVENT [SECONDS]", [](Driver& d, const Words& w) { d.Until(w[1], w.Seconds(2, 60)); }},
@@ -86,6 +107,8 @@ constexpr Command kCommands[] = {
     {"back", [](Driver& d, const Words&) { PressKey(d, Key::Back, 0); }},
     {"key KEY [SECONDS]", PressNamedKey},
     {"tilt G", Tilt},
+    {"autopilot on|off", SwitchAutopilot},
+    {"place TEMPLATE AHEAD [DATA]", PlaceAhead},
     {"monkey SECONDS", [](Driver& d, const Words& w) { Monkey(d, w.Seconds(1)); }},
     {"pref KEY VALUE", SetPreference},
     {"relaunch [YYYY-MM-DD]", Relaunch},

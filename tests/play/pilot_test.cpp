@@ -1,0 +1,57 @@
+#include "support/play_fixture.h"
+
+namespace klomb {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Pilot : public PlayFixture {
+protected:
+    /// Places the trap just ahead of a runner who has only now taken control, before the first
+    /// section arrives, and lets the runner meet it.
+    void MeetJustAhead(std::string_view trap, bool steering) {
+        Play(
+            fmt::format("wait 2; tap StartButton; autopilot {}; until CONTROL_STARTED; place {} 7; "
+                        "wait 1.5",
+                        steering ? "on" : "off", trap));
+    }
+};
+
+TEST_F(Pilot, EachLoopingTrapInThePathKillsUnderItsOwnKind) {
+    const std::pair<const char*, const char*> traps[] = {
+        {"traps/floor_saw", "FloorSaw"},     {"traps/guillotine", "Guillotine"},
+        {"traps/hammer", "Hammer"},          {"traps/pendulum_saw", "PendulumSaw"},
+        {"traps/police_car", "PoliceDonut"}, {"traps/scissors", "Scissors"},
+        {"traps/spike_log", "SpikeLog"},     {"traps/tenderizer", "Tenderizer"},
+    };
+    for (const auto& [trap, kind] : traps) {
+        Relaunch();
+        MeetJustAhead(trap, /*steering=*/false);
+        EXPECT_THAT(Fired("TRAP_KILL_LOG"), ElementsAre(kind)) << trap;
+    }
+}
+
+TEST_F(Pilot, TheAutopilotSteersRoundWhatItSees) {
+    MeetJustAhead("traps/hammer", /*steering=*/true);
+    EXPECT_THAT(Fired("PLAYER_KILLED"), IsEmpty());
+}
+
+TEST(Replay, TheSameSeedGivesTheSameRun) {
+    const auto play = [] {
+        std::ostringstream out;
+        Driver driver({.seed = 7, .date = Date{2026, 3, 10}}, out);
+        driver.Launch();
+        std::istringstream script(
+            "wait 3\ntap StartButton\nautopilot on\nwait 40\nautopilot off\nuntil PLAYER_KILLED\n"
+            "wait 1\nmonkey 10\n");
+        driver.Run(script, "replay");
+        return out.str();
+    };
+    const std::string first = play();
+    EXPECT_THAT(first, testing::HasSubstr("NEW_FLOOR_STARTED 2"));
+    EXPECT_EQ(first, play());
+}
+
+}  // namespace
+}  // namespace klomb
