@@ -2,7 +2,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "game/core/audio_library.h"
 #include "game/core/sounds.h"
+#include "game/model/character_instance.h"
 #include "support/booted_stage.h"
 
 namespace klomb {
@@ -47,6 +49,83 @@ TEST_F(GameSound, LevelsFollowTheSettingAndTheRound) {
     RunFrames(1);
     EXPECT_EQ(Level("roundAudioVol"), 0);
     EXPECT_TRUE(music.volume == 1 && music.IsPlaying());
+}
+
+TEST_F(GameSound, EveryNameOfAnEffectPlaysItsOwnClip) {
+    CharacterInstance man;
+    man.skinSelectSound = content.Load<Sound>("sounds/voice_man_select");
+    man.deathSound = content.Load<Sound>("sounds/voice_man_death");
+    Player().SetPlayerSkin(man);
+    const std::pair<const char*, const char*> effects[]{
+        {"button", "button_generic"},
+        {"buttonBack", "button_back"},
+        {"intro", "intro"},
+        {"gameOver", "game_over"},
+        {"restartSplashScreen", "restart_splash_screen"},
+        {"highScore", "high_score"},
+        {"startSFX", "start_sfx"},
+        {"tapGift", "tap_gift"},
+        {"openGift", "open_gift"},
+        {"skinSwipe", "skin_swipe"},
+        {"scoreRollFinish", "score_roll_finish"},
+        {"newHighScore", "new_high_score"},
+        {"rankUp", "rank_up"},
+        {"spawnGift", "spawn_gift"},
+        {"missionComplete", "mission_complete"},
+        {"missionCollect", "mission_collect"},
+        {"missionTabSwitch", "mission_ui_switch"},
+        {"rewardZone", "reward_zone"},
+        {"skinRollover", "skin_select_roll_over"},
+        {"skinRolloverLocked", "skin_select_roll_over_locked"},
+        {"soundEffectsSliderPing", "se_vol_slider_ping"},
+        {"skinSelectLocked", "skin_select_locked"},
+        {"skinSelectUnlocked", "skin_select_unocked"},
+        {"skinVariantUnlocked", "skin_variant_unlocked"},
+        {"gemsTallyFinish", "gems_tally_positive_finish"},
+        {"giftLand", "gift_land"},
+        {"giftDragBegin", "gift_drag_begin"},
+        {"giftDuplicatePrompt", "duplicate_gift_prompt"},
+        {"menuTutorial", "menu_tutorial_prompt"},
+        {"buyMBGems", "buy_mystery_box_gems"},
+        {"skinSelect", "voice_man_select"},
+        {"skinDeath", "voice_man_death"},
+        {"highScoreCheckpoint", "high_score_checkpoint"},
+        {"gemCollect", "gem_collect_sound"},
+        {"helmetCollect", "helmet_collect_sound"},
+        {"helmetHit", "helmet_hit_sound"},
+        {"mysteryBoxCollect", "mystery_box_collect_sound"},
+        {"coffeeSlurp", "coffee_slurp"},
+        {"sprintBoost", "sprint_boost"},
+        {"doorSlam", "door_slam_sound"},
+        {"jump", "jump"},
+        {"jumpLand", "jump_land"},
+        {"lunge", "lunge"},
+        {"death", "death"},
+        {"walkDepleted", "walk_depleted"},
+        {"newDoorReached", "new_door_reached"},
+        {"ramp", "ramp_sound"},
+        {"abilityFail", "ability_fail"},
+        {"abilityGained", "ability_gained"},
+        {"waterCooler", "water_cooler"},
+        {"chickenDeath", "chicken_death"},
+        {"fireIgniteCharacter", "fire_ignite_character"},
+        {"fireKillCharacter", "fire_kill_character"},
+    };
+    ASSERT_EQ(std::size(effects), 53u);
+    for (const auto& [name, clip] : effects) {
+        PlaySound(name);
+        const auto playing = std::ranges::find_if(Player().soundEffectSources, [&](auto& source) {
+            return source->IsPlaying() && PayloadText(source->clip) == clip;
+        });
+        EXPECT_NE(playing, Player().soundEffectSources.end()) << name;
+        for (auto& source : Player().soundEffectSources) source->Stop();
+    }
+}
+
+TEST_F(GameSound, TheMusicIsALongLoop) {
+    const AudioSource& music = *scene.Find<AudioSource>("MusicAudioSource");
+    EXPECT_TRUE(music.loop && music.IsPlaying());
+    EXPECT_GE(music.clip->duration, 45);
 }
 
 }  // namespace
