@@ -4,7 +4,6 @@
 #include "game/core/audio_library.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
-#include "game/frontend/round/score.h"
 #include "support/play_fixture.h"
 
 namespace klomb {
@@ -13,8 +12,9 @@ namespace {
 using testing::ElementsAreArray;
 using Values = Preferences::Values;
 
-/// A first launch on 10 March and one round: the runner passes through everything, clears two
-/// floors, so that the origin moves back once, and is struck down by a hammer past the third door.
+/// A first launch on 10 March and one round: the runner passes through everything, jumps once (and
+/// taps again too soon), clears two floors, so that the origin moves back once, and is struck down
+/// by a hammer past the third door. Then home.
 class BootAndStore : public PlayFixture {
 protected:
     BootAndStore() {

@@ -1,6 +1,7 @@
 #include "game/core/app_time_controller.h"
 #include "game/core/save_data_controller.h"
 #include "game/model/character_instance.h"
+#include "game/model/entities.h"
 #include "support/booted_stage.h"
 
 namespace klomb {
@@ -44,9 +45,33 @@ TEST_F(SavedData, ANewDayClearsOnlyTheDailyCounts) {
     Store().SaveTrapKill("Shark", ann);
     Launch(10);
     EXPECT_EQ(Store().GetDailyTrapKillsType("Shark"), 1);
+    std::vector<std::string> daily{"DAY_charactersPlayed",
+                                   "DAY_scoreTotal",
+                                   "DAY_MBOpened",
+                                   "DAY_continues",
+                                   "DAY_rankUps",
+                                   "DAY_helmetsCollected",
+                                   "DAY_coffeesCollected",
+                                   "DAY_rampsJumped",
+                                   "DAY_totalDeaths",
+                                   "DAY_abilitiesUsed",
+                                   "DAY_totalGems",
+                                   "DAY_empKnocked",
+                                   "DAY_doorsThru",
+                                   "DAY_missionsRefreshed",
+                                   "DAY_missionsRefreshedStaged",
+                                   "DAY_jumps",
+                                   "DAY_rolls",
+                                   "DAY_dailyAdWatched"};
+    for (const auto trap : EnumValues<EntityTrap::EntityTrapType>()) {
+        daily.push_back(fmt::format("DAY_{}_deaths", EnumName(trap)));
+    }
+    for (const std::string& key : daily) prefs.SetInt(key, 1);
+    prefs.SetInt("DAY_unheardOf", 1);
     Launch(11);
     EXPECT_THAT(fired, Contains("DAILY_MISSIONS_RESET"));
-    EXPECT_FALSE(prefs.Has("DAY_Shark_deaths"));
+    for (const std::string& key : daily) EXPECT_FALSE(prefs.Has(key)) << key;
+    EXPECT_TRUE(prefs.Has("DAY_unheardOf"));
     EXPECT_EQ(Store().GetTrapKillsSkin(ann, "Shark"), 1);
 }
 
