@@ -1,4 +1,5 @@
 #include "game/core/app_time_controller.h"
+#include "game/core/entity_save_data_controller.h"
 #include "game/core/save_data_controller.h"
 #include "game/model/character_instance.h"
 #include "game/model/entities.h"
@@ -136,6 +137,25 @@ TEST_F(SavedData, TheDeadliestTrapIsTheFirstOfATie) {
         Store().SaveTrapKill(trap, ann);
     }
     EXPECT_EQ(Store().GetDeadliestTrapOverall(), "Hammer");
+}
+
+TEST_F(SavedData, ADeathAddsOnlyWhatSpawnedSinceTheRoundOrTheContinueBegan) {
+    using enum EntityTrap::EntityTrapType;
+    Launch();
+    auto& tally = *Spawn(R"({"components": {"EntitySaveDataController": {}}})")
+                       .Get<EntitySaveDataController>();
+    for (const auto trap : {Shark, Hammer, Shark}) tally.TrapSpawned(trap);
+    Events::PLAYER_KILLED.FireEvent();
+    Events::ROUND_RESET.FireEvent(ResetType::ContinueRound);
+    tally.TrapSpawned(LevelDoor);
+    tally.PickupSpawned(EntityPickup::EntityPickupType::Gem);
+    Events::PLAYER_KILLED.FireEvent();
+    EXPECT_THAT(prefs.All(), testing::IsSupersetOf(Values{{"TRAP_spawnedTotal", 4},
+                                                          {"TRAP_Shark_spawned", 2},
+                                                          {"TRAP_Hammer_spawned", 1},
+                                                          {"TRAP_LevelDoor_spawned", 1},
+                                                          {"STATS_spawnedPickupsTotal", 1},
+                                                          {"STATS_Gem_spawned", 1}}));
 }
 
 TEST_F(SavedData, AppTimeCountsAMenuOnceAndEarnsAGift) {
