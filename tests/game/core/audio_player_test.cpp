@@ -76,6 +76,9 @@ protected:
     GameSound() {
         man.skinSelectSound = content.Load<Sound>("sounds/voice_man_select");
         man.deathSound = content.Load<Sound>("sounds/voice_man_death");
+        for (const char* step : {"sounds/steps_soft_1", "sounds/steps_soft_2"}) {
+            man.footstepSounds.push_back(content.Load<Sound>(step));
+        }
         Launch();
         RunFrames(1);
     }
@@ -87,7 +90,7 @@ protected:
     }
     float Level(std::string_view name) { return scene.Service<Audio>().Decibels(name); }
 
-    CharacterInstance man;  ///< with a voice
+    CharacterInstance man;  ///< with a voice and footsteps
 };
 
 /// The game's sound as the speakers give it out.
@@ -160,7 +163,7 @@ TEST_F(GameSound, TheMusicIsALongLoop) {
     EXPECT_GE(music.clip->duration, 45);
 }
 
-TEST_F(HeardSound, TheMusicAndEveryEffectAreHeard) {
+TEST_F(HeardSound, TheMusicAndEveryClipAreHeard) {
     // The music is long, so it is decoded in the background, and in real time.
     float music = 0;
     using namespace std::chrono_literals;
@@ -175,11 +178,53 @@ TEST_F(HeardSound, TheMusicAndEveryEffectAreHeard) {
     ASSERT_LT(Loudness(0.2f), 1e-4f);
 
     Player().SetPlayerSkin(man);
-    for (const auto& [name, clip] : kEffects) {
-        PlaySound(name);
-        EXPECT_GT(Loudness(0.15f), 0.005f) << name;
-        for (auto& source : Player().soundEffectSources) source->Stop();
+    const auto expectHeard = [&](std::string_view what, const std::function<void()>& request) {
+        request();
+        EXPECT_GT(Loudness(0.15f), 0.005f) << what;
+        scene.ForEach<AudioSource>([](AudioSource& source) { source.Stop(); });
         Loudness(0.1f);
+    };
+    for (const auto& [name, clip] : kEffects) expectHeard(name, [&] { PlaySound(name); });
+    for (const char* collection : {"impact", "grunt", "clutter", "dunce"}) {
+        expectHeard(collection,
+                    [&] { Events::AUDIO_PLAY_FROM_COLLECTION.FireEvent(collection, true); });
+    }
+    for (const char* kind : {"run", "walk", "sprint"}) {
+        expectHeard(kind, [&] { Events::AUDIO_PLAY_FOOTSOUND.FireEvent(kind); });
+    }
+    for (const char* loop : {"scoreTally", "gemsTally", "drumroll"}) {
+        expectHeard(loop, [&] { Events::AUDIO_TALLY_BEGIN.FireEvent(loop); });
+    }
+    expectHeard("coffee", [] { Events::SPRINT_BEGIN.FireEvent(); });
+    expectHeard("fire",
+                [] { Events::APPLY_CHARACTER_EFFECTOR.FireEvent(CharacterEffector::Fire); });
+    expectHeard("giftTapInc",
+                [] { Events::AUDIO_PLAY_SOUNDEFFECT_PITCH.FireEvent("giftTapInc", 1.5f); });
+
+    // Every clip of every list, and those that the traps play themselves.
+    const AudioLibrary& library = *scene.Find<AudioLibrary>("Audio Library");
+    std::vector<Asset<Sound>> clips;
+    for (const auto* list : {&library.footstepRunSounds, &library.impactSounds, &library.grunts,
+                             &library.clutterHits, &library.dunceSounds, &library.chickenSounds}) {
+        EXPECT_FALSE(list->empty());
+        clips.insert(clips.end(), list->begin(), list->end());
+    }
+    for (const Asset<Sound> clip : {library.trapWarningBeep,     library.pendulumBladeBuzzLoop,
+                                    library.hammerImpact,        library.hammerCreak,
+                                    library.sharkMotor,          library.floorSaw,
+                                    library.bearTrapClose,       library.guillotineRelease,
+                                    library.guillotineImpact,    library.woodchipperIdle,
+                                    library.woodchipperActivate, library.stapleClose,
+                                    library.donutBounce,         library.mouseTrap,
+                                    library.monsterTruckIdle,    library.monsterTruckRev,
+                                    library.pencilStripActivate, library.pencilImpact,
+                                    library.filingCabinet,       library.dynomiteExplosion,
+                                    library.tanningBedActivate}) {
+        clips.push_back(clip);
+    }
+    for (const Asset<Sound>& clip : clips) {
+        ASSERT_TRUE(clip);
+        expectHeard(PayloadText(clip), [&] { Events::AUDIO_PLAY_SOUNDEFFECT_RAW.FireEvent(clip); });
     }
 }
 
