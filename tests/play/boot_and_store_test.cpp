@@ -138,21 +138,22 @@ TEST_F(BootAndStore, KeepsTheKeysOfAFirstLaunchARoundAndANewDay) {
     EXPECT_EQ(At<float>(round, "SCORE_" + name + "_cumulative"), score);
     EXPECT_EQ(At<std::string>(round, "SCORE_!total_high_skinRef"), name);
     const std::pair<std::string, int> counts[]{
-        {"HIGH_totalBroken", 2},                 // the character's best and the overall best
-        {"HIGH_" + name + "_broken", 1},         //
-        {"HIGH_overallBroken", 1},               //
-        {"STATS_totalDeaths", 1},                //
-        {"STATS_" + name + "_deaths", 1},        //
-        {"DAY_totalDeaths", 1},                  //
-        {"TRAP_Hammer_killedTotal", 1},          //
-        {"TRAP_" + name + "_Hammer_killed", 1},  //
-        {"DAY_Hammer_deaths", 1},                //
-        {"STATS_FloorsClearedTotalCount", 2},    // the lobby's door clears no floor
+        {"HIGH_totalBroken", 2},  // the character's best and the overall best
+        {"HIGH_" + name + "_broken", 1},
+        {"HIGH_overallBroken", 1},
+        {"STATS_totalDeaths", 1},
+        {"STATS_" + name + "_deaths", 1},
+        {"DAY_totalDeaths", 1},
+        {"TRAP_Hammer_killedTotal", 1},
+        {"TRAP_" + name + "_Hammer_killed", 1},
+        {"DAY_Hammer_deaths", 1},
+        {"STATS_FloorsClearedTotalCount", 2},  // the lobby's door clears no floor
         {"STATS_" + name + "_FloorsClearedCount", 2},
         {"DAY_doorsThru", 2},
         {"STATS_totalJumps", 1},  // the second tap came too soon
         {"STATS_" + name + "_jumps", 1},
         {"DAY_jumps", 1},
+        {"ADS_totalPrompted", 1},  // the continue, offered past the first door
         {"STATS_AppBootCount", 1},
     };
     for (const auto& [key, count] : counts) EXPECT_EQ(At<int>(round, key), count) << key;
@@ -171,7 +172,7 @@ TEST_F(BootAndStore, KeepsTheKeysOfAFirstLaunchARoundAndANewDay) {
     int traps = 0;
     int pickups = 0;
     for (const auto& [key, value] : round) {
-        if (firstLaunch.contains(key) || key.starts_with("ADS_")) continue;
+        if (firstLaunch.contains(key)) continue;
         const bool counted =
             std::ranges::any_of(counts, [&](auto& count) { return count.first == key; });
         if (counted || key.starts_with("SCORE_") || key.starts_with("TIME_") ||
