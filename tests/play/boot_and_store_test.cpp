@@ -94,9 +94,9 @@ TEST_F(BootAndStore, SoundsEachMomentOfTheRound) {
     const std::vector<std::string> effects = Fired("AUDIO_PLAY_SOUNDEFFECT");
     EXPECT_THAT(effects, ElementsAreArray<std::string>({
                              "intro", "startSFX", "button",      // the menu, and the start
-                             "doorSlam",                         // the lobby's door
+                             "doorSlam", "newDoorReached",       // the lobby's door
                              "jump", "abilityFail", "jumpLand",  // a tap too soon fails
-                             "doorSlam", "doorSlam",  // no door has a celebration to show
+                             "doorSlam", "newDoorReached", "doorSlam", "newDoorReached",
                              "skinDeath", "gameOver", "scoreRollFinish", "newHighScore",
                              "restartSplashScreen",  // home
                          }));
