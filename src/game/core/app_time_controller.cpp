@@ -1,5 +1,6 @@
 #include "game/core/app_time_controller.h"
 
+#include "base/log.h"
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
@@ -42,7 +43,7 @@ void AppTimeController::BeginMenuTimeLog(int menuIndex) {
 }
 
 void AppTimeController::EndMenuTimeLog(int menuIndex) {
-    if (_currentMenu == menuIndex) _currentMenu.reset();
+    _currentMenu.reset();
     if (!IsMenu(menuIndex)) return;
     // A log that a save has already ended is not counted again when its screen closes.
     if (const auto openedAt = std::exchange(_menuOpenedAt[menuIndex], std::nullopt)) {
@@ -61,8 +62,11 @@ void AppTimeController::OnPlayerKilled() {
     if (Store().GetTimeSinceLastGift() <= Store().GetTimeBetweenNextGift()) return;
     DrawGiftInterval();
     Store().SaveGiftReceived();
-    if (const auto postgame = GetScene().Find<Postgame>(objects::kLoader))
+    if (const auto postgame = GetScene().Find<Postgame>(objects::kLoader)) {
         postgame->SetIsTimedGift();
+    } else {
+        LogInfo("A gift is due, but there is no post-game screen to offer it");
+    }
 }
 
 void AppTimeController::DrawGiftInterval() {

@@ -51,6 +51,7 @@ void AudioPlayer::OnEnable() {
     Listen(Events::PLAYER_KILLED, this, &AudioPlayer::OnPlayerKilled);
     Listen(Events::ROUND_ENDED, this, &AudioPlayer::OnRoundEnded);
     Listen(Events::ROUND_RESET, this, &AudioPlayer::OnRoundReset);
+    Listen(Events::AUDIO_PLAY_COFFEE, this, &AudioPlayer::PlayCoffeeCollectSound);
     Listen(Events::SPRINT_BEGIN, this, &AudioPlayer::OnSprintBegin);
     Listen(Events::SPRINT_END, this, &AudioPlayer::OnSprintEnd);
     Listen(Events::APPLY_CHARACTER_EFFECTOR, this, &AudioPlayer::OnApplyCharacterEffector);
@@ -84,12 +85,14 @@ void AudioPlayer::PlaySoundEffect(std::string_view name) {
 }
 
 void AudioPlayer::MusicVolumeChanged(float percent) {
-    _musicSource->volume = percent / 100;
-    _backgroundMusic->SetMusicVolumeTarget(percent / 100);
+    _musicVolume = percent / 100;
+    _musicSource->volume = _musicVolume;
+    _backgroundMusic->SetMusicVolumeTarget(_musicVolume);
 }
 
 void AudioPlayer::SEVolumeChanged(float percent) {
-    const float decibels = percent == 0 ? kSilence : Map(percent, 0, 100, kQuietestEffects, 0);
+    _seVolume = percent / 100;
+    const float decibels = _seVolume == 0 ? kSilence : Lerp(kQuietestEffects, 0.0f, _seVolume);
     Service<Audio>().SetDecibels(kEffectsLevel, decibels);
 }
 
@@ -124,9 +127,10 @@ void AudioPlayer::PlaySoundFromCollection(std::string_view name, bool varyPitch)
 }
 
 void AudioPlayer::PlayFootstepSound(std::string_view kind) {
-    if (_footstepSound.empty()) return;
+    // Any other kind repeats the last step.
     for (const auto& [name, pitches] : kFootstepPitches) {
         if (name != kind) continue;
+        if (_footstepSound.empty()) return;
         _footstepSource->pitch = Rng().Range(pitches.x, pitches.y);
         _footstepSource->clip = Rng().Pick(_footstepSound);
     }

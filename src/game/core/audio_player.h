@@ -48,6 +48,8 @@ private:
     void OnPlayerKilled();
     void OnRoundEnded();
     void OnRoundReset();
+    /// The slurp of the pickup is enough.
+    void PlayCoffeeCollectSound(int) {}
     void OnSprintBegin();
     void OnSprintEnd();
     void OnApplyCharacterEffector(CharacterEffector effector);
@@ -70,6 +72,8 @@ private:
 
     Ref<const CharacterInstance> _skin;
     std::vector<Asset<Sound>> _footstepSound;
+    float _musicVolume = 1;  ///< 0..1
+    float _seVolume = 1;     ///< 0..1
     SpecialEffect _hatEffect = SpecialEffect::None;
 };
 

@@ -12,8 +12,8 @@ void Resetter::Describe(Schema<Resetter>& schema) {
 void Resetter::Subscribe() {
     Listen(Events::LOAD_1_SCRIPTS, this, &Resetter::Load);
     Listen(Events::PLAYER_SET, this, &Resetter::OnPlayerSet);
-    Listen(Events::ROUND_STARTED, this, &Resetter::BeginResetDetection);
-    Listen(Events::PLAYER_KILLED, this, &Resetter::StopResetDetection);
+    Listen(Events::ROUND_STARTED, this, &Resetter::OnRoundStarted);
+    Listen(Events::PLAYER_KILLED, this, &Resetter::OnPlayerKilled);
 }
 
 void Resetter::Load() {

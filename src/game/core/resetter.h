@@ -16,6 +16,8 @@ public:
 private:
     void Load();
     void OnPlayerSet(Object& player) { _runner = player; }
+    void OnRoundStarted() { BeginResetDetection(); }
+    void OnPlayerKilled() { StopResetDetection(); }
     void BeginResetDetection();
     void StopResetDetection();
     Sequence CheckForReset();

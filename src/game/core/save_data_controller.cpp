@@ -53,9 +53,14 @@ void SaveDataController::CheckDailyKeys() {
     const int today = Service<Device>().Today().day;
     if (GetMissionsDayKey() == today && !testDailyMissionsData) return;
     SaveMissionsDayKey(today);
-    Preferences& preferences = Service<Preferences>();
-    for (const auto& [key, value] : Preferences::Values(preferences.All())) {
-        if (key.starts_with(kDailyPrefix)) preferences.Erase(key);
+    for (const std::string_view key : kDailyKeys) {
+        if (key != kDayTrapKills.pattern) {
+            Saved().Erase(key);
+            continue;
+        }
+        for (const auto type : EnumValues<EntityTrap::EntityTrapType>()) {
+            Saved().Erase(key, EnumName(type));
+        }
     }
     Events::DAILY_MISSIONS_RESET.FireEvent();
 }

@@ -97,6 +97,7 @@ inline constexpr FloatKey kSkinWalkTime{"TIME_[NAME]_walkTime"};
 // The app, its screens, sharing and ads
 inline constexpr TextKey kFirstPlay{"MASTER_FirstPlay"};
 inline constexpr TextKey kVersion{"OTH_currentGameVersion", "1.0"};
+inline constexpr std::string_view kResetKey = "OTH_currentResetKey";  ///< a name that nothing uses
 inline constexpr IntKey kBoots{"STATS_AppBootCount"};
 inline constexpr FloatKey kAppTime{"TIME_totalAppTime"};
 inline constexpr FloatKey kTimeByMenu[]{{"TIME_menuSkins"},        {"TIME_menuSettings"},
@@ -120,8 +121,7 @@ inline constexpr TextKey kPreviousDailies{"MISS_prevDayList", "NULL"};
 inline constexpr IntKey kDailiesCompleted{"STATS_dailyMissComp"};
 inline constexpr IntKey kDay{"MISS_dayKey"};
 
-// Today: every key with this prefix is deleted by the first launch of a new day
-inline constexpr std::string_view kDailyPrefix = "DAY_";
+// Today: the first launch of a new day deletes these
 inline constexpr FloatKey kDayScore{"DAY_scoreTotal"};
 inline constexpr IntKey kDayBoxesOpened{"DAY_MBOpened"};
 inline constexpr IntKey kDayContinues{"DAY_continues"};
@@ -137,6 +137,32 @@ inline constexpr IntKey kDayLunges{"DAY_rolls"};
 inline constexpr FlagKey kDayRefreshed{"DAY_missionsRefreshed"};
 inline constexpr FlagKey kDayRefreshStaged{"DAY_missionsRefreshedStaged"};
 inline constexpr FlagKey kDayAdWatched{"DAY_dailyAdWatched"};
+// Daily names that no value is ever written under
+inline constexpr std::string_view kDayCharactersPlayed = "DAY_charactersPlayed";
+inline constexpr std::string_view kDayHelmets = "DAY_helmetsCollected";
+inline constexpr std::string_view kDayRampsJumped = "DAY_rampsJumped";
+inline constexpr std::string_view kDayAbilitiesUsed = "DAY_abilitiesUsed";
+
+/// The daily keys in the order of their deletion; the trap kills stand for one key a kind.
+inline constexpr std::string_view kDailyKeys[]{kDayCharactersPlayed,
+                                               kDayScore.pattern,
+                                               kDayBoxesOpened.pattern,
+                                               kDayContinues.pattern,
+                                               kDayRankUps.pattern,
+                                               kDayTrapKills.pattern,
+                                               kDayHelmets,
+                                               kDayCoffees.pattern,
+                                               kDayRampsJumped,
+                                               kDayDeaths.pattern,
+                                               kDayAbilitiesUsed,
+                                               kDayGems.pattern,
+                                               kDayKnocks.pattern,
+                                               kDayFloors.pattern,
+                                               kDayRefreshed.pattern,
+                                               kDayRefreshStaged.pattern,
+                                               kDayJumps.pattern,
+                                               kDayLunges.pattern,
+                                               kDayAdWatched.pattern};
 
 /// The key for that index; any other index counts as the first.
 template <class Key, int Count>

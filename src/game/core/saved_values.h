@@ -41,6 +41,11 @@ public:
         Write(name, Read(name, T{}) + amount);
     }
 
+    /// The key itself, whatever its kind.
+    void Erase(std::string_view pattern, const auto&... names) const {
+        _preferences.Erase(Fill(pattern, names...));
+    }
+
 private:
     using Name = std::string_view;
 

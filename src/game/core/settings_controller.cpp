@@ -11,7 +11,7 @@ void SettingsController::Describe(Schema<SettingsController>& schema) {
 }
 
 void SettingsController::Subscribe() {
-    Listen(Events::DATA_LOADED_WITH_DATA, this, &SettingsController::LoadSavedSettings);
+    Listen(Events::DATA_LOADED_WITH_DATA, this, &SettingsController::LoadSettingsSavedData);
     Listen(Events::DATA_LOADED_FIRSTBOOT, this, &SettingsController::LoadSettingsFirstBoot);
 }
 

@@ -32,6 +32,7 @@ public:
     void SetTiltModeUD(bool chosen);
 
 private:
+    void LoadSettingsSavedData() { LoadSavedSettings(); }
     void LoadSettingsFirstBoot();
 
     float _tiltSensitivity = 0;

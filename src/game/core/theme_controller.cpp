@@ -9,7 +9,7 @@ void ThemedObject::Describe(Schema<ThemedObject>& schema) {
 }
 
 void ThemeController::Describe(Schema<ThemeController>& schema) {
-    schema.Field("currentTheme", &ThemeController::_currentTheme);
+    schema.Field("_currentTheme", &ThemeController::_currentTheme);
 }
 
 Asset<Template> ThemeController::GetThemedObject(Asset<Template> plain) const {

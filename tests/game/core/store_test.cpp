@@ -1,6 +1,8 @@
 #include "game/core/app_time_controller.h"
+#include "game/core/entity_save_data_controller.h"
 #include "game/core/save_data_controller.h"
 #include "game/model/character_instance.h"
+#include "game/model/entities.h"
 #include "support/booted_stage.h"
 
 namespace klomb {
@@ -44,9 +46,33 @@ TEST_F(SavedData, ANewDayClearsOnlyTheDailyCounts) {
     Store().SaveTrapKill("Shark", ann);
     Launch(10);
     EXPECT_EQ(Store().GetDailyTrapKillsType("Shark"), 1);
+    std::vector<std::string> daily{"DAY_charactersPlayed",
+                                   "DAY_scoreTotal",
+                                   "DAY_MBOpened",
+                                   "DAY_continues",
+                                   "DAY_rankUps",
+                                   "DAY_helmetsCollected",
+                                   "DAY_coffeesCollected",
+                                   "DAY_rampsJumped",
+                                   "DAY_totalDeaths",
+                                   "DAY_abilitiesUsed",
+                                   "DAY_totalGems",
+                                   "DAY_empKnocked",
+                                   "DAY_doorsThru",
+                                   "DAY_missionsRefreshed",
+                                   "DAY_missionsRefreshedStaged",
+                                   "DAY_jumps",
+                                   "DAY_rolls",
+                                   "DAY_dailyAdWatched"};
+    for (const auto trap : EnumValues<EntityTrap::EntityTrapType>()) {
+        daily.push_back(fmt::format("DAY_{}_deaths", EnumName(trap)));
+    }
+    for (const std::string& key : daily) prefs.SetInt(key, 1);
+    prefs.SetInt("DAY_unheardOf", 1);
     Launch(11);
     EXPECT_THAT(fired, Contains("DAILY_MISSIONS_RESET"));
-    EXPECT_FALSE(prefs.Has("DAY_Shark_deaths"));
+    for (const std::string& key : daily) EXPECT_FALSE(prefs.Has(key)) << key;
+    EXPECT_TRUE(prefs.Has("DAY_unheardOf"));
     EXPECT_EQ(Store().GetTrapKillsSkin(ann, "Shark"), 1);
 }
 
@@ -111,6 +137,25 @@ TEST_F(SavedData, TheDeadliestTrapIsTheFirstOfATie) {
         Store().SaveTrapKill(trap, ann);
     }
     EXPECT_EQ(Store().GetDeadliestTrapOverall(), "Hammer");
+}
+
+TEST_F(SavedData, ADeathAddsOnlyWhatSpawnedSinceTheRoundOrTheContinueBegan) {
+    using enum EntityTrap::EntityTrapType;
+    Launch();
+    auto& tally = *Spawn(R"({"components": {"EntitySaveDataController": {}}})")
+                       .Get<EntitySaveDataController>();
+    for (const auto trap : {Shark, Hammer, Shark}) tally.TrapSpawned(trap);
+    Events::PLAYER_KILLED.FireEvent();
+    Events::ROUND_RESET.FireEvent(ResetType::ContinueRound);
+    tally.TrapSpawned(LevelDoor);
+    tally.PickupSpawned(EntityPickup::EntityPickupType::Gem);
+    Events::PLAYER_KILLED.FireEvent();
+    EXPECT_THAT(prefs.All(), testing::IsSupersetOf(Values{{"TRAP_spawnedTotal", 4},
+                                                          {"TRAP_Shark_spawned", 2},
+                                                          {"TRAP_Hammer_spawned", 1},
+                                                          {"TRAP_LevelDoor_spawned", 1},
+                                                          {"STATS_spawnedPickupsTotal", 1},
+                                                          {"STATS_Gem_spawned", 1}}));
 }
 
 TEST_F(SavedData, AppTimeCountsAMenuOnceAndEarnsAGift) {
