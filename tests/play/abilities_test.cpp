@@ -1,10 +1,15 @@
 #include <ranges>
 
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/ability_meters.h"
+#include "game/character/runner/character_collision.h"
 #include "game/character/runner/character_motor.h"
+#include "game/character/runner/character_stats_controller.h"
 #include "game/core/game_controller.h"
+#include "game/core/save_data_controller.h"
+#include "game/core/scene_objects.h"
 #include "game/fatalities/body_part_collision.h"
 #include "support/play_fixture.h"
 
@@ -32,6 +37,18 @@ protected:
         Play(fmt::format("pref OTH_currentSkinIndexPlayable {}", refName));
         Play("wait 3; tap StartButton; until CONTROL_STARTED; wait 0.5");
         ASSERT_EQ(Characters(GetScene()).GetCurrentSkin().refName, refName);
+    }
+
+    void Die() {
+        const Template& hammer = GetScene().GetContent().Load<Template>("traps/hammer");
+        Object& runner = Motor().Owner();
+        runner.Get<CharacterCollision>()->BeginKill(GetScene().Spawn(hammer, runner.Position()),
+                                                    BodyPartCollision::BodyPartType::Head);
+        Play("wait 1; tap 360,640; wait 0.6");
+    }
+    void JumpOnce() { Play("tap AbilityButton; until JUMP_LAND 1; until JUMP_RESET 1.1"); }
+    CharacterStatsController& Stats() {
+        return *GetScene().Find<CharacterStatsController>(objects::kDataController);
     }
 
     CharacterMotor& Motor() { return *Characters(GetScene()).GetCurrentCharacterMotor(); }
@@ -148,6 +165,28 @@ TEST_F(Abilities, DoubleDownHasNoButtonButShowsItsMeter) {
     }
     EXPECT_EQ(Refusals(), 0);
     EXPECT_EQ(Motor().GetCurrentCharacterState(), State::Running);
+}
+
+TEST_F(Abilities, CountsEachJumpOnceAcrossAContinue) {
+    Prefs().SetInt("GEMS_current", 450);
+    ClockIn("norm");
+    Play("until NEW_FLOOR_STARTED");  // the first door that offers a continue
+    JumpOnce();
+    JumpOnce();
+    EXPECT_EQ(Stats().GetTotalJumps(false), 2);
+    Die();
+    EXPECT_TRUE(Stats().GetIsDead());
+
+    Play("tap ContinueGemsButton; until CONTROL_STARTED; wait 0.5");
+    EXPECT_EQ(Store().GetTotalJumps(), 2);
+    EXPECT_EQ(Stats().GetTotalJumps(false), 2);
+    EXPECT_FALSE(Stats().GetIsDead());
+    JumpOnce();
+    EXPECT_EQ(Stats().GetTotalJumps(false), 3);
+    Die();
+    Play("until AUDIO_TALLY_END");
+    EXPECT_EQ(Store().GetTotalJumps(), 3);
+    EXPECT_EQ(Stats().GetTotalJumps(false), 3);
 }
 
 }  // namespace
