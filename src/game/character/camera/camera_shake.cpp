@@ -5,18 +5,19 @@
 namespace klomb {
 
 void CameraShake::OnEnable() {
-    _originalPos = kZero;
+    originalPos = kZero;
     Listen(Events::PLAYER_KILLED, this, &CameraShake::Shake);
 }
 
 void CameraShake::LateUpdate() {
     if (!_doShake) {
-        _originalPos = Owner().LocalPosition();
+        originalPos = Owner().LocalPosition();
     } else if (_shake > 0) {
-        Owner().SetLocalPosition(_originalPos + Rng().InsideUnitSphere() * _shakeAmount);
+        Owner().SetLocalPosition(originalPos + Rng().InsideUnitSphere() * _shakeAmount);
         _shake -= Time().delta * _decreaseFactor;
     } else {
-        Owner().SetLocalPosition(_originalPos);
+        _shake = 0;
+        Owner().SetLocalPosition(originalPos);
         _doShake = false;
     }
 }

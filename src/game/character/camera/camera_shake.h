@@ -7,6 +7,8 @@ namespace klomb {
 /// Jolts its object about the place where it last rested.
 class CameraShake final : public Component {
 public:
+    Vec3 originalPos = kZero;  ///< the local position it rests at
+
     void OnEnable() override;
     void LateUpdate() override;
 
@@ -16,7 +18,6 @@ public:
     void StartShake(float shakeTime, float intensity, float dampeningFactor);
 
 private:
-    Vec3 _originalPos = kZero;
     float _shake = 0;
     float _shakeAmount = 0.2f;
     float _decreaseFactor = 1;

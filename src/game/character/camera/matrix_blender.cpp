@@ -43,8 +43,22 @@ void MatrixBlender::SwitchToPerspective(float duration) {
 void MatrixBlender::OnRoundReset(ResetType type) {
     // The blend of a quickly dismissed death may still be running.
     StopSequences();
-    _isOrtho = _holdTransition = type != ResetType::Menu;
-    ShowOnly(_isOrtho ? orthoCam : perspCam);
+    if (type == ResetType::Menu) return SwitchToPerspCam();
+    SwitchToOrthoCam();
+}
+
+// Also after a death that came before the door, so that the next start blends again.
+void MatrixBlender::SwitchToPerspCam() {
+    _isOrtho = _holdTransition = false;
+    ShowOnly(perspCam);
+}
+
+// A quick restart needs no blend: the run camera is put up at once.
+void MatrixBlender::SwitchToOrthoCam() {
+    _isOrtho = true;
+    ShowOnly(orthoCam);
+    _cam->projection = _orthoMatrix;
+    _holdTransition = true;
 }
 
 void MatrixBlender::BlendToMatrix(bool toOrtho, float duration) {

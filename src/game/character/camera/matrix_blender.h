@@ -27,6 +27,8 @@ private:
     void Orth() { SwitchToOrthographic(1.8f); }
     void Persp() { SwitchToPerspective(4); }
     void OnRoundReset(ResetType type);
+    void SwitchToPerspCam();
+    void SwitchToOrthoCam();
     void OnControlStarted() { _holdTransition = false; }
 
     void BlendToMatrix(bool toOrtho, float duration);
@@ -38,8 +40,8 @@ private:
     Mat4 _perspectiveMatrix{1};
     Vec2 _rez{9, 16};
     bool _isOrtho = false;
-    bool _holdTransition =
-        false;  ///< the run camera is already up, so the next start needs no blend
+    /// The run camera is already up, so the next start needs no blend.
+    bool _holdTransition = false;
 };
 
 }  // namespace klomb

@@ -10,11 +10,10 @@ void AbilityController::AddTo(CharacterMotor& motor, CharacterInstance::Characte
     using enum CharacterInstance::CharacterPower;
     Object& runner = motor.Owner();
     switch (power) {
-        case Walk: return runner.Add<WalkAbilityController>().Load(motor, Tuning().walkMeter);
-        case Jump: return runner.Add<JumpAbilityController>().Load(motor, Tuning().jumpMeter);
-        case Lunge: return runner.Add<LungeAbilityController>().Load(motor, Tuning().lungeMeter);
-        case Rich:
-            return runner.Add<DoubleDownAbilityController>().Load(motor, Tuning().doubleDownMeter);
+        case Walk: return runner.Add<WalkAbilityController>().Load(motor);
+        case Jump: return runner.Add<JumpAbilityController>().Load(motor);
+        case Rich: return runner.Add<DoubleDownAbilityController>().Load(motor);
+        case Lunge: return runner.Add<LungeAbilityController>().Load(motor);
     }
 }
 
@@ -26,17 +25,18 @@ bool AbilityController::Allow(bool ready) const {
     return false;
 }
 
-void AbilityController::Load(CharacterMotor& motor, Ref<Object> meter) {
-    _motor = motor;
-    _meterObject = meter;
+void AbilityController::OnEnable() {
     Listen(Events::CONTROL_STARTED, this, &AbilityController::OnControlStarted);
 }
 
-void AbilityController::OnControlStarted() {
-    _meterObject->Get<AbilityMeter>()->Show();
+void JumpAbilityController::Load(CharacterMotor& motor) {
+    _motor = motor;
+    _meter = Tuning().jumpMeter->Get<JumpMeter>();
+    _jumpForce = Tuning().jumpForce;
 }
 
 void JumpAbilityController::OnEnable() {
+    AbilityController::OnEnable();
     Listen(Events::JUMP_BEGIN, this, &JumpAbilityController::OnJumpBegin);
     Listen(Events::JUMP_LAND, this, &JumpAbilityController::OnLand);
     Listen(Events::JUMP_RESET, this, &JumpAbilityController::OnJumpReset);
@@ -47,21 +47,29 @@ void JumpAbilityController::OnJumpBegin() {
     _isJumping = true;
     const bool higher = _motor->GetCurrentHatEffect() == SpecialEffect::DoubleJumpHeight;
     PlaySound("jump");
-    _motor->MotorJump(Tuning().jumpForce * (higher ? 1.5f : 1));
+    _motor->MotorJump(_jumpForce * (higher ? 1.5f : 1));
     Events::JUMP.FireEvent();
 }
 
+// Every landing is heard, also one off a ramp; only a jump's starts the cool-down.
 void JumpAbilityController::OnLand() {
-    if (!std::exchange(_isJumping, false)) return;
+    if (!_isJumping) return;
+    _meter->OnJumpLand();
     _isCooldown = true;
-    Tuning().jumpMeter->Get<JumpMeter>()->OnJumpLand();
+    _isJumping = false;
 }
 
 void LungeAbilityController::Describe(Schema<LungeAbilityController>& schema) {
     schema.Method("EndLunge", &LungeAbilityController::EndLunge);
 }
 
+void LungeAbilityController::Load(CharacterMotor& motor) {
+    _motor = motor;
+    _meter = Tuning().lungeMeter->Get<LungeMeter>();
+}
+
 void LungeAbilityController::OnEnable() {
+    AbilityController::OnEnable();
     Listen(Events::LUNGE_BEGIN, this, &LungeAbilityController::OnLungeBegin);
     Listen(Events::LUNGE_RESET, this, &LungeAbilityController::OnLungeReset);
 }
@@ -71,7 +79,7 @@ void LungeAbilityController::OnLungeBegin() {
     _isCooldown = true;
     PlaySound("lunge");
     _motor->MotorLunge();
-    Tuning().lungeMeter->Get<LungeMeter>()->OnLungeEnd();
+    _meter->OnLungeEnd();
     Events::LUNGE.FireEvent();
     CallAfter("EndLunge", Tuning().lungeDuration);
 }
@@ -80,38 +88,61 @@ void LungeAbilityController::EndLunge() {
     _motor->OnLungeEnd();
 }
 
+void WalkAbilityController::Load(CharacterMotor& motor) {
+    _motor = motor;
+    _meter = Tuning().walkMeter->Get<WalkMeter>();
+}
+
 void WalkAbilityController::OnEnable() {
+    AbilityController::OnEnable();
     Listen(Events::WALK_BEGIN, this, &WalkAbilityController::OnWalkBegin);
     Listen(Events::WALK_END, this, &WalkAbilityController::OnWalkEnd);
     Listen(Events::WALK_PENALTY_BEGIN, this, &WalkAbilityController::OnWalkPenaltyBegin);
     Listen(Events::WALK_PENALTY_END, this, &WalkAbilityController::OnWalkPenaltyEnd);
-    Listen(Events::SPRINT_BEGIN, this, &WalkAbilityController::Rest);
-    Listen(Events::PLAYER_KILLED, this, &WalkAbilityController::Rest);
+    Listen(Events::SPRINT_BEGIN, this, &WalkAbilityController::OnSprintBegin);
+    Listen(Events::PLAYER_KILLED, this, &WalkAbilityController::OnPlayerKilled);
 }
 
 void WalkAbilityController::OnWalkBegin() {
     if (!Allow(!_isWalkPenalty && !_isWalking)) return;
     _isWalking = true;
     _motor->MotorWalk();
-    Tuning().walkMeter->Get<WalkMeter>()->OnWalkStart();
+    _meter->OnWalkStart();
 }
 
 void WalkAbilityController::OnWalkEnd() {
-    if (!std::exchange(_isWalking, false)) return;
-    _motor->OnWalkEnd();
-    Tuning().walkMeter->Get<WalkMeter>()->OnWalkEnd();
+    if (_isWalking) {
+        _motor->OnWalkEnd();
+        // A penalty refills the meter already.
+        if (!_isWalkPenalty) _meter->OnWalkEnd();
+    }
+    _isWalking = false;
 }
 
+// The runner must run on, even with the button still held.
 void WalkAbilityController::OnWalkPenaltyBegin() {
     _isWalking = false;
     _isWalkPenalty = true;
     _motor->OnWalkEnd();
 }
 
-void WalkAbilityController::Rest() {
+// A coffee ends any sneak and the exhaustion with it.
+void WalkAbilityController::OnSprintBegin() {
     _isWalking = false;
     _isWalkPenalty = false;
-    Tuning().walkMeter->Get<WalkMeter>()->AnimOut();
+    _meter->AnimOut();
+}
+
+void WalkAbilityController::OnPlayerKilled() {
+    _isWalking = false;
+    _isWalkPenalty = false;
+    _meter->AnimOut();
+    _meter->Hide();
+}
+
+void DoubleDownAbilityController::Load(CharacterMotor& motor) {
+    _motor = motor;
+    _meter = Tuning().doubleDownMeter->Get<DoubleDownMeter>();
 }
 
 }  // namespace klomb

@@ -12,29 +12,37 @@ class AbilityController : public Component {
 public:
     /// Adds the controller for that power to the motor's object.
     static void AddTo(CharacterMotor& motor, CharacterInstance::CharacterPower power);
+    /// Takes the motor, and its meter from the object that the scene's tuning names.
+    virtual void Load(CharacterMotor& motor) = 0;
 
 protected:
     /// True if the runner is at a plain run and `ready`; otherwise plays the refusal.
     bool Allow(bool ready) const;
+    void OnEnable() override;
 
     Ref<CharacterMotor> _motor;
 
-private:
-    void Load(CharacterMotor& motor, Ref<Object> meter);
-    void OnControlStarted();
+    /// The meter that `Load` took.
+    virtual AbilityMeter& Meter() const = 0;
 
-    Ref<Object> _meterObject;
+private:
+    void OnControlStarted() { Meter().Show(); }
 };
 
 class JumpAbilityController final : public AbilityController {
 public:
     void OnEnable() override;
 
+    void Load(CharacterMotor& motor) override;
+
 private:
+    AbilityMeter& Meter() const override { return *_meter; }
     void OnJumpBegin();
     void OnLand();
     void OnJumpReset() { _isCooldown = false; }
 
+    Ref<JumpMeter> _meter;
+    float _jumpForce = 500;  ///< the impulse of a jump
     bool _isCooldown = false;
     bool _isJumping = false;
 };
@@ -44,11 +52,15 @@ public:
     static void Describe(Schema<LungeAbilityController>& schema);
     void OnEnable() override;
 
+    void Load(CharacterMotor& motor) override;
+
 private:
+    AbilityMeter& Meter() const override { return *_meter; }
     void OnLungeBegin();
     void EndLunge();
     void OnLungeReset() { _isCooldown = false; }
 
+    Ref<LungeMeter> _meter;
     bool _isCooldown = false;
 };
 
@@ -56,18 +68,31 @@ class WalkAbilityController final : public AbilityController {
 public:
     void OnEnable() override;
 
+    void Load(CharacterMotor& motor) override;
+
 private:
+    AbilityMeter& Meter() const override { return *_meter; }
     void OnWalkBegin();
     void OnWalkEnd();
     void OnWalkPenaltyBegin();
     void OnWalkPenaltyEnd() { _isWalkPenalty = false; }
-    void Rest();
+    void OnSprintBegin();
+    void OnPlayerKilled();
 
+    Ref<WalkMeter> _meter;
     bool _isWalking = false;
     bool _isWalkPenalty = false;
 };
 
 /// Only shows its meter: the gems themselves know when they are worth more.
-class DoubleDownAbilityController final : public AbilityController {};
+class DoubleDownAbilityController final : public AbilityController {
+public:
+    void Load(CharacterMotor& motor) override;
+
+private:
+    AbilityMeter& Meter() const override { return *_meter; }
+
+    Ref<DoubleDownMeter> _meter;
+};
 
 }  // namespace klomb

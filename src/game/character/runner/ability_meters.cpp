@@ -22,17 +22,17 @@ void AbilityMeter::OnEnable() {
     Listen(Events::PLAYER_KILLED, this, &AbilityMeter::Hide);
 }
 
-void CooldownMeter::StartCooldown(Ref<Animator> animator, float rate, const GameEvent<>& ready) {
+void CooldownMeter::StartCooldown(Ref<Animator> animator, const GameEvent<>& ready) {
     // One left over from the last runner would fill the same gauge twice as fast.
     StopSequences();
-    StartSequence(Cooldown(animator, rate, &ready));
+    StartSequence(Cooldown(animator, &ready));
 }
 
-Sequence CooldownMeter::Cooldown(Ref<Animator> animator, float rate, const GameEvent<>* ready) {
+Sequence CooldownMeter::Cooldown(Ref<Animator> animator, const GameEvent<>* ready) {
     animator->Play(kMeterIn);
     fillImage->fill = 0;
     while (fillImage->fill < 0.99f) {
-        fillImage->fill = Clamp01(fillImage->fill + Time().delta * rate);
+        fillImage->fill += Time().delta * _cooldownVar;
         co_await NextFrame();
     }
     animator->Play(kMeterOut);
@@ -44,8 +44,12 @@ void JumpMeter::Describe(Schema<JumpMeter>& schema) {
     schema.Required("fillImage", &JumpMeter::fillImage);
 }
 
+void JumpMeter::Start() {
+    _cooldownVar = Tuning().jumpCooldownRate;
+}
+
 void JumpMeter::OnJumpLand() {
-    StartCooldown(jumpMeterAnimator, Tuning().jumpCooldownRate, Events::JUMP_RESET);
+    StartCooldown(jumpMeterAnimator, Events::JUMP_RESET);
 }
 
 void LungeMeter::Describe(Schema<LungeMeter>& schema) {
@@ -53,8 +57,12 @@ void LungeMeter::Describe(Schema<LungeMeter>& schema) {
     schema.Required("fillImage", &LungeMeter::fillImage);
 }
 
+void LungeMeter::Start() {
+    _cooldownVar = Tuning().lungeCooldownRate;
+}
+
 void LungeMeter::OnLungeEnd() {
-    StartCooldown(lungeMeterAniamtor, Tuning().lungeCooldownRate, Events::LUNGE_RESET);
+    StartCooldown(lungeMeterAniamtor, Events::LUNGE_RESET);
 }
 
 void WalkMeter::Describe(Schema<WalkMeter>& schema) {
@@ -65,6 +73,11 @@ void WalkMeter::Describe(Schema<WalkMeter>& schema) {
 void WalkMeter::OnEnable() {
     AbilityMeter::OnEnable();
     Listen(Events::PLAYER_KILLED, this, &WalkMeter::AnimOut);
+}
+
+void WalkMeter::Start() {
+    _drainVar = Tuning().walkDepletionRate;
+    _refillVar = Tuning().walkRefillRate;
 }
 
 void WalkMeter::OnWalkStart() {
@@ -99,14 +112,14 @@ void WalkMeter::BeginPenalty() {
 }
 
 Sequence WalkMeter::Drain() {
-    while ((fillImage->fill += Time().delta * Tuning().walkDepletionRate) < kExhausted) {
+    while ((fillImage->fill += Time().delta * _drainVar) < kExhausted) {
         co_await NextFrame();
     }
     BeginPenalty();
 }
 
 Sequence WalkMeter::Refill() {
-    while ((fillImage->fill -= Time().delta * Tuning().walkRefillRate) > kRested) {
+    while ((fillImage->fill -= Time().delta * _refillVar) > kRested) {
         co_await NextFrame();
     }
     Events::WALK_PENALTY_END.FireEvent();

@@ -13,8 +13,6 @@ class AbilityMeter : public Component {
 public:
     void OnEnable() override;
     void Show() { Owner().Child(0).SetActive(true); }
-
-private:
     void Hide() { Owner().Child(0).SetActive(false); }
 };
 
@@ -24,11 +22,12 @@ public:
     Ref<Image> fillImage;
 
 protected:
-    /// `rate` is in full meters a second.
-    void StartCooldown(Ref<Animator> animator, float rate, const GameEvent<>& ready);
+    void StartCooldown(Ref<Animator> animator, const GameEvent<>& ready);
+
+    float _cooldownVar = 1;  ///< full meters a second
 
 private:
-    Sequence Cooldown(Ref<Animator> animator, float rate, const GameEvent<>* ready);
+    Sequence Cooldown(Ref<Animator> animator, const GameEvent<>* ready);
 };
 
 class JumpMeter final : public CooldownMeter {
@@ -36,6 +35,7 @@ public:
     Ref<Animator> jumpMeterAnimator;
 
     static void Describe(Schema<JumpMeter>& schema);
+    void Start() override;
     void OnJumpLand();
 };
 
@@ -44,6 +44,7 @@ public:
     Ref<Animator> lungeMeterAniamtor;
 
     static void Describe(Schema<LungeMeter>& schema);
+    void Start() override;
     void OnLungeEnd();
 };
 
@@ -55,6 +56,7 @@ public:
 
     static void Describe(Schema<WalkMeter>& schema);
     void OnEnable() override;
+    void Start() override;
 
     void OnWalkStart();
     void OnWalkEnd();
@@ -66,6 +68,9 @@ private:
     Sequence Drain();
     Sequence Refill();
 
+    // Meters a second.
+    float _drainVar = 0.35f;
+    float _refillVar = 0.4f;
     bool _isPenalty = false;
 };
 

@@ -5,6 +5,7 @@
 #include "game/core/audio_library.h"
 #include "game/core/events.h"
 #include "game/core/scene_objects.h"
+#include "game/model/tags.h"
 
 namespace klomb {
 
@@ -14,9 +15,15 @@ void AnimationFootsteps::Describe(Schema<AnimationFootsteps>& schema) {
     schema.Method("WalkFootstep", &AnimationFootsteps::WalkFootstep);
 }
 
-void AnimationFootsteps::Start() {
-    _motor = Owner().GetAbove<CharacterMotor>();
-    if (_motor) return;
+void AnimationFootsteps::OnEnable() {
+    Listen(Events::PLAYER_SET, this, &AnimationFootsteps::OnPlayerSet);
+}
+
+void AnimationFootsteps::OnPlayerSet(Object& runner) {
+    _motor = runner.Get<CharacterMotor>();
+    const Object* parent = Owner().Parent();
+    if (!parent || parent->tag == tags::kPlayer) _isPlayerChar = true;
+    if (_isPlayerChar) return;
     _employeeFootstepSource = Owner().Get<AudioSource>();
     if (!_employeeFootstepSource) return;
     _employeeFootstepSource->clip =
@@ -24,7 +31,10 @@ void AnimationFootsteps::Start() {
 }
 
 void AnimationFootsteps::WalkFootstep() {
-    if (_employeeFootstepSource) _employeeFootstepSource->Play();
+    if (!_isPlayerChar) {
+        if (_employeeFootstepSource) _employeeFootstepSource->Play();
+        return;
+    }
     Request("walk");
 }
 

@@ -1,10 +1,15 @@
 #include "game/character/runner/character_collision.h"
 
+#include <unordered_map>
+
 #include "base/log.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "game/character/catalogue/character_loader.h"
+#include "game/character/runner/character_motor.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_data_controller.h"
+#include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
 #include "game/fatalities/character_fatalities.h"
 #include "game/model/entities.h"
@@ -12,6 +17,22 @@
 
 namespace klomb {
 namespace {
+
+/// What touching an object with that tag means.
+enum class ContactClass { Damage, Lethal, Activate, Trigger, LethalAndActivate, Pickup, Clutter };
+
+const std::unordered_map<std::string_view, ContactClass>& ContactsByTag() {
+    static const std::unordered_map<std::string_view, ContactClass> contacts{
+        {tags::kTrapDamage, ContactClass::Damage},
+        {tags::kTrapTriggerLethal, ContactClass::Lethal},
+        {tags::kTrapTriggerActivate, ContactClass::Activate},
+        {tags::kTrapTrigger, ContactClass::Trigger},
+        {tags::kTrapTriggerLethalAndActivate, ContactClass::LethalAndActivate},
+        {tags::kLevelPickup, ContactClass::Pickup},
+        {tags::kLevelClutter, ContactClass::Clutter},
+    };
+    return contacts;
+}
 
 bool HasLeftTheLevel(Vec3 position) {
     return position.y < -10 || std::abs(position.z) > 2000 || std::abs(position.x) > 200;
@@ -32,20 +53,31 @@ void CharacterCollision::OnEnable() {
     Listen(Events::ROUND_ENDED, this, &CharacterCollision::OnRoundEnded);
 }
 
+void CharacterCollision::Start() {
+    _bones = CharacterFatalities::CollectBones(*ragdollParent);
+    _charLoader = GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
+    _anim = ragdollParent->Get<Animator>();
+    _motor = Owner().Get<CharacterMotor>();
+    _fatalities = Owner().Get<CharacterFatalities>();
+    _helmetModelPrefab = Tuning().modelHelmetPrefab;
+}
+
 void CharacterCollision::CharacterHit(Object& col, BodyPartType bodyPart, bool isFatal,
                                       BodyPartCollision* colScript) {
     if (!isFatal) return;
-    if (col.tag == tags::kTrapDamage || col.tag == tags::kTrapTriggerLethal) {
-        BeginKill(col, bodyPart, colScript);
-    } else if (col.tag == tags::kTrapTriggerActivate || col.tag == tags::kTrapTrigger) {
-        col.Root().Send("ActivateTriggeredTrap");
-    } else if (col.tag == tags::kTrapTriggerLethalAndActivate) {
-        col.Root().Send("ActivateTriggeredTrap");
-        BeginKill(col.Root(), bodyPart, colScript);
-    } else if (col.tag == tags::kLevelPickup) {
-        Events::PICKUP_COLLECTED.FireEvent(col);
-    } else if (col.tag == tags::kLevelClutter) {
-        col.Send("ActivateClutterHit");
+    const auto contact = ContactsByTag().find(col.tag);
+    if (contact == ContactsByTag().end()) return;
+    switch (contact->second) {
+        case ContactClass::Damage:
+        case ContactClass::Lethal: BeginKill(col, bodyPart, colScript); break;
+        case ContactClass::Activate:
+        case ContactClass::Trigger: col.Root().Send("ActivateTriggeredTrap"); break;
+        case ContactClass::LethalAndActivate:
+            col.Root().Send("ActivateTriggeredTrap");
+            BeginKill(col.Root(), bodyPart, colScript);
+            break;
+        case ContactClass::Pickup: Events::PICKUP_COLLECTED.FireEvent(col); break;
+        case ContactClass::Clutter: col.Send("ActivateClutterHit"); break;
     }
 }
 
@@ -54,19 +86,15 @@ void CharacterCollision::BeginKill(Object& col, BodyPartType bodyPart,
     if (_isDead || GetInvincibilityStatus()) return;
     if (colScript) colScript->SetIsKilled();
     _isDead = true;
-    Store().SaveDeath(Characters(GetScene()).GetCurrentSkin());
+    Store().SaveDeath(_charLoader->GetCurrentSkin());
     KillRagdoll();
     for (const Ref<Object>& accessory : characterAccessories) accessory->SetParent(&Owner());
-    Owner().Get<CharacterFatalities>()->BeginFatality(GetKillerTrap(col), bodyPart);
+    _fatalities->BeginFatality(GetKillerTrap(col), bodyPart);
 }
 
 bool CharacterCollision::GetInvincibilityStatus() {
     if (_helmetStatus == HelmetStatus::On) HelmetCollision();
     return _helmetStatus == HelmetStatus::Invincible;
-}
-
-Ref<Animator> CharacterCollision::GetAnimator() const {
-    return ragdollParent->Get<Animator>();
 }
 
 Object& CharacterCollision::GetKillerTrap(Object& rawObj) {
@@ -80,17 +108,23 @@ void CharacterCollision::KillRagdoll() {
     // Guarded, so that a listener's fault cannot leave the runner dead but still standing.
     Guard([] { Events::PLAYER_KILLED.FireEvent(); });
     StartSequence("Watchdog", Watchdog());
-    Owner().Get<CharacterFatalities>()->RBSetKinematic(false);
-    GetAnimator()->SetEnabled(false);
+    for (const Ref<RigidBody>& bone : _bones) {
+        if (bone) bone->isKinematic = false;
+    }
+    _anim->SetEnabled(false);
 }
 
+// Ends the round if the body falls out of the level or flies beyond it.
 Sequence CharacterCollision::Watchdog() {
-    const Ref<CharacterFatalities> doll = Owner().Get<CharacterFatalities>();
-    while (doll->deathFollowTrans && !HasLeftTheLevel(doll->deathFollowTrans->Position())) {
+    bool missed = false;
+    while (true) {
+        const Ref<Object> followed = _fatalities->deathFollowTrans;
+        if (followed && HasLeftTheLevel(followed->Position())) break;
+        if (!followed && !std::exchange(missed, true)) LogWarning("The dead body has gone");
         co_await NextFrame();
     }
-    doll->SleepRigidBodies();
-    doll->RBSetKinematic(false);
+    _fatalities->SleepRigidBodies();
+    _fatalities->RBSetKinematic(false);
     Events::ROUND_ENDED_FORCED.FireEvent();
 }
 
@@ -101,17 +135,18 @@ void CharacterCollision::OnPickupCollected(Object& pickup) {
 }
 
 void CharacterCollision::HelmetCollected() {
-    if (_isDead || _helmetStatus == HelmetStatus::On) return;
-    CancelCall("RemoveHelmetFlag");
+    if (_isDead) return;
+    if (_helmetStatus == HelmetStatus::Invincible) CancelCall("RemoveHelmetFlag");
+    if (_helmetStatus == HelmetStatus::On) return;
     _helmetStatus = HelmetStatus::On;
-    GetScene().Spawn(Tuning().modelHelmetPrefab, *helmetTrans);
+    _helmetInstance = GetScene().Spawn(_helmetModelPrefab, *helmetTrans);
 }
 
 void CharacterCollision::HelmetCollision() {
     _helmetStatus = HelmetStatus::Invincible;
-    CallAfter("RemoveHelmetFlag", Tuning().helmetHitInvincibilityTime);
     Events::HELMET_COLLISION.FireEvent();
     PlaySound("helmetHit");
+    CallAfter("RemoveHelmetFlag", Tuning().helmetHitInvincibilityTime);
 }
 
 }  // namespace klomb

@@ -1,10 +1,13 @@
 #include "game/character/runner/character_motor.h"
 
+#include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/input_controller.h"
+#include "game/character/runner/sprint_dust_particles.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
@@ -32,20 +35,35 @@ void CharacterMotor::OnEnable() {
     Listen(Events::PLAYER_KILLED, this, &CharacterMotor::OnPlayerKilled);
     Listen(Events::ROUND_RESET, this, &CharacterMotor::OnRoundReset);
     Listen(Events::BOUNCE_BEGIN, this, &CharacterMotor::OnBounceBegin);
+    // The ramp's push forward is left out on purpose: a jump off it is thrill enough.
+    Listen(Events::BOOST_BEGIN, this, &CharacterMotor::OnBoostBegin);
     Listen(Events::SET_STARTING_FLOOR, this, &CharacterMotor::OnSetStartingFloor);
     Listen(Events::APPLY_CHARACTER_EFFECTOR, this, &CharacterMotor::OnApplyCharacterEffector);
     Listen(Events::APPLY_HAT_EFFECT, this, &CharacterMotor::OnApplyHatEffect);
 }
 
 void CharacterMotor::Start() {
+    const GameController& tuning = Tuning();
+    _startRunSpeed = tuning.startRunSpeed;
+    _slowSpeedPcnt = tuning.slowSpeedPcnt;
+    _sprintSpeedPcnt = tuning.sprintSpeedPcnt;
+    _lungeSpeedPcnt = tuning.lungeSpeedPcnt;
+    _jumpGravityForce = tuning.jumpGravityForce;
+    _animTurnBlendSpeed = tuning.animTurnBlendSpeed;
+    _speedBoostSlowRate = tuning.speedBoostSlowRate;
+    _currentRunSpeed = _startRunSpeed;
+    _floorSpeedIncreaseInc = _startRunSpeed * tuning.newFloorSpeedMultiplier - _startRunSpeed;
+
     Scene& scene = GetScene();
     _rb = Owner().Get<RigidBody>();
+    _skinSelector = scene.Find<CharacterLoader>(objects::kCharacterLoader);
     _inputController = scene.Find<InputController>(objects::kInputController);
-    _currentRunSpeed = Tuning().startRunSpeed;
+    _coffeeMeter = tuning.sprintMeter;
+    _coffeeMeterFill = tuning.coffeeMeterFill;
     _leftXLimit = scene.Find("TopBoundary")->Position().x;
     _rightXLimit = scene.Find("BottomBoundary")->Position().x;
-    _airShadow = scene.Spawn(Tuning().characterAirShadowPrefab, Owner());
-    PlaceAirShadow();
+    _airShadow = scene.Spawn(tuning.characterAirShadowPrefab, Owner());
+    _airShadow->SetPosition(Owner().Position() * Vec3(1, 0, 1) + kUp * kShadowHeight);
     _airShadow->SetActive(false);
 }
 
@@ -54,7 +72,7 @@ void CharacterMotor::PhysicsStep() {
     const float height = Owner().Position().y;
     if (height > 0) {
         _isGrounded = false;
-        _rb->AddForce(-kUp * Tuning().jumpGravityForce);
+        _rb->AddForce(-kUp * _jumpGravityForce);
     } else if (height < 0) {
         Land();
     }
@@ -67,32 +85,39 @@ void CharacterMotor::Update() {
     if (!_isGrounded) PlaceAirShadow();
     Animate();
     Steer();
+    EaseBoost();
 }
 
 float CharacterMotor::GetCurrentRunSpeed() const {
     switch (_currentState) {
         case Running: return _currentRunSpeed;
-        case Walking: return _currentRunSpeed * Tuning().slowSpeedPcnt;
-        case Sprinting: return _currentRunSpeed * Tuning().sprintSpeedPcnt;
+        case Walking: return _currentRunSpeed * _slowSpeedPcnt;
+        case Sprinting: return _currentRunSpeed * _sprintSpeedPcnt;
         default: return 0;
     }
 }
 
 float CharacterMotor::ForwardSpeed() const {
-    float speed = GetCurrentRunSpeed();
-    if (_currentState == Lunging) speed = _currentRunSpeed * Tuning().lungeSpeedPcnt;
+    const float base = _currentRunSpeed * _currentSpeedBoost;
+    float speed = 0;
+    switch (_currentState) {
+        case Running: speed = base; break;
+        case Walking: speed = base * _slowSpeedPcnt; break;
+        case Sprinting: speed = base * _sprintSpeedPcnt; break;
+        case Lunging: speed = base * _lungeSpeedPcnt; break;
+        default: return 0;
+    }
     if (_currentState == Sprinting && _coffeeCount >= 2) {
-        speed += (speed - _currentRunSpeed) * _coffeeCount * Tuning().consecutiveCoffeeIncrease;
+        speed += (speed - base) * (_coffeeCount * Tuning().consecutiveCoffeeIncrease);
     }
     if (_currentEffector == CharacterEffector::Fire) speed *= Tuning().fireRunSpeedMultiplier;
     return speed;
 }
 
 void CharacterMotor::FloorSpeedIncrease() {
-    const float start = Tuning().startRunSpeed;
-    const float step = start * Tuning().newFloorSpeedMultiplier - start;
     _currentRunSpeed =
-        std::min(_currentRunSpeed + step, start + step * Tuning().maxFloorSpeedIncreases);
+        std::min(_currentRunSpeed + _floorSpeedIncreaseInc,
+                 _startRunSpeed + _floorSpeedIncreaseInc * Tuning().maxFloorSpeedIncreases);
 }
 
 void CharacterMotor::MotorWalk() {
@@ -106,7 +131,7 @@ void CharacterMotor::OnWalkEnd() {
 }
 
 void CharacterMotor::MotorLunge() {
-    SpawnUnderfoot(Characters(GetScene()).GetCurrentSkin().lungeParticlesPrefab);
+    SpawnUnderfoot(_skinSelector->GetCurrentSkin().lungeParticlesPrefab);
     characterAnimator->SetTrigger("Lunge");
     _currentState = Lunging;
 }
@@ -116,6 +141,7 @@ void CharacterMotor::OnLungeEnd() {
 }
 
 void CharacterMotor::MotorJump(float jumpForce) {
+    _airShadow->SetActive(true);
     characterAnimator->SetTrigger("JumpAir");
     _rb->velocity = kZero;
     OnBounceBegin(jumpForce);
@@ -131,7 +157,12 @@ void CharacterMotor::OnRoundStart() {
     Owner().SetLocalRotation(kNoRotation);
     _currentState = Running;
     characterAnimator->SetTrigger("Run");
-    SpawnUnderfoot(Characters(GetScene()).GetCurrentSkin().sprintParticlesPrefab);
+    Object& dust = SpawnUnderfoot(_skinSelector->GetCurrentSkin().sprintParticlesPrefab);
+    if (const Ref<SprintDustParticles> particles = dust.Get<SprintDustParticles>()) {
+        particles->Load(*this);
+    } else {
+        LogWarning("The sprint dust has no SprintDustParticles");
+    }
 }
 
 void CharacterMotor::OnPlayerKilled() {
@@ -139,11 +170,12 @@ void CharacterMotor::OnPlayerKilled() {
     _hasControl = false;
     _isGrounded = true;
     _sprintTimeRemaining = 0;
+    _currentSpeedBoost = 1;
     _coffeeCount = 0;
     // Nothing pulls the root down any more, so after a death in the air it would drift for ever.
     _rb->velocity = kZero;
     _airShadow->SetActive(false);
-    Tuning().sprintMeter->Get<Group>()->alpha = 0;
+    _coffeeMeter->Get<Group>()->alpha = 0;
 }
 
 void CharacterMotor::OnRoundReset() {
@@ -152,6 +184,7 @@ void CharacterMotor::OnRoundReset() {
 }
 
 void CharacterMotor::OnBounceBegin(float force) {
+    // Without control nothing would pull the runner down again.
     if (!_hasControl) return;
     _rb->AddForce(kUp * force, ForceMode::Impulse);
     _airShadow->SetActive(true);
@@ -167,12 +200,14 @@ bool CharacterMotor::IsOnFoot() const {
 
 void CharacterMotor::Steer() {
     Vec3 position = Owner().Position();
-    if (IsOnFoot() && _isGrounded) {
-        const float leftward = _inputController->GetHorizontalInput();
-        position -= Owner().Right() * leftward * Time().delta;
-        _currentTurnState = leftward > kLeanThreshold    ? TurnState::Left
-                            : leftward < -kLeanThreshold ? TurnState::Right
-                                                         : TurnState::Center;
+    if (!IsOnFoot()) {
+        _currentHorizontalInput = 0;
+    } else if (_isGrounded) {
+        _currentHorizontalInput = _inputController->GetHorizontalInput();
+        position -= Owner().Right() * _currentHorizontalInput * Time().delta;
+        _currentTurnState = _currentHorizontalInput > kLeanThreshold    ? TurnState::Left
+                            : _currentHorizontalInput < -kLeanThreshold ? TurnState::Right
+                                                                        : TurnState::Center;
     }
     position.x = std::clamp(position.x, _leftXLimit, _rightXLimit);
     Owner().SetPosition(position);
@@ -183,11 +218,11 @@ void CharacterMotor::Animate() {
     for (const TurnState turn : {TurnState::Center, TurnState::Left, TurnState::Right}) {
         const int layer = static_cast<int>(turn);
         const float target = turn == _currentTurnState ? 1 : 0;
-        animator.SetLayerWeight(layer, Lerp(animator.LayerWeight(layer), target,
-                                            Time().delta * Tuning().animTurnBlendSpeed));
+        animator.SetLayerWeight(
+            layer, Lerp(animator.LayerWeight(layer), target, Time().delta * _animTurnBlendSpeed));
     }
 
-    const float pace = _currentRunSpeed / Tuning().startRunSpeed;
+    const float pace = _currentRunSpeed / _startRunSpeed;
     if (!_isGrounded) {
         animator.speed = 2;
     } else if (_currentState == Sprinting) {
@@ -203,11 +238,17 @@ void CharacterMotor::PlaceAirShadow() {
     _airShadow->SetPosition({position.x, kShadowHeight, position.z});
 }
 
+void CharacterMotor::EaseBoost() {
+    if (_currentSpeedBoost > 1) {
+        _currentSpeedBoost = Lerp(_currentSpeedBoost, 1.0f, Time().delta * _speedBoostSlowRate);
+    }
+}
+
 void CharacterMotor::Land() {
     PlaySound("jumpLand");
     Events::JUMP_LAND.FireEvent();
     Owner().SetPosition(Owner().Position() * Vec3(1, 0, 1));
-    _rb->velocity.y = 0;
+    if (_currentState != Dead) _rb->velocity.y = 0;
     _isGrounded = true;
     _airShadow->SetActive(false);
     if (_currentState == Sprinting) characterAnimator->SetTrigger("Sprint");
@@ -215,8 +256,10 @@ void CharacterMotor::Land() {
     if (_currentState == Running) characterAnimator->SetTrigger("Run");
 }
 
-void CharacterMotor::SpawnUnderfoot(Asset<Template> effect) {
-    GetScene().Spawn(effect, Owner()).SetPosition(Owner().Position() * Vec3(1, 0, 1));
+Object& CharacterMotor::SpawnUnderfoot(Asset<Template> effect) {
+    Object& spawned = GetScene().Spawn(effect, Owner());
+    spawned.SetPosition(Owner().Position() * Vec3(1, 0, 1));
+    return spawned;
 }
 
 Sequence CharacterMotor::PregameSpin() {

@@ -6,6 +6,8 @@
 namespace klomb {
 
 class Animator;
+class CharacterLoader;
+class Image;
 class InputController;
 class RigidBody;
 class TrapFireCharacterHelper;
@@ -55,6 +57,7 @@ private:
     void OnPlayerKilled();
     void OnRoundReset();
     void OnBounceBegin(float force);
+    void OnBoostBegin(float) {}
     void OnSetStartingFloor(int floor);
     void OnApplyCharacterEffector(CharacterEffector effector);
     void OnApplyHatEffect(SpecialEffect effect) { _hatEffect = effect; }
@@ -63,34 +66,48 @@ private:
     void Steer();
     void Animate();
     void PlaceAirShadow();
+    void EaseBoost();
     void Land();
-    void SpawnUnderfoot(Asset<Template> effect);
+    Object& SpawnUnderfoot(Asset<Template> effect);
     Sequence PregameSpin();
 
     void BeginSprint();
     void AugmentSprint();
     void CountDownSprint();
     void EndSprint();
-    void ShowCoffees(int count, std::string_view meterState);
+    void ShowCoffees(int count);
     Sequence Burn();
 
     CharacterState _currentState = CharacterState::Pregame;
     TurnState _currentTurnState = TurnState::Center;
     CharacterEffector _currentEffector = CharacterEffector::None;
-    SpecialEffect _hatEffect = SpecialEffect::None;
+    // The scene's tuning, taken when the runner starts.
+    float _startRunSpeed = 5;  ///< units a second
+    float _slowSpeedPcnt = 0.4f;
+    float _sprintSpeedPcnt = 1.5f;
+    float _lungeSpeedPcnt = 5;
+    float _jumpGravityForce = 20;  ///< pulls down while airborne
+    float _animTurnBlendSpeed = 3.5f;
+    float _speedBoostSlowRate = 8;
+    Ref<RigidBody> _rb;
+    Ref<CharacterLoader> _skinSelector;
+    Ref<InputController> _inputController;
     bool _hasControl = false;
-    bool _isGrounded = true;
     float _currentRunSpeed = 0;  ///< units a second at a plain run on this floor
     float _leftXLimit = 0;
     float _rightXLimit = 0;
+    float _currentHorizontalInput = 0;  ///< units a second; positive is to the runner's left
     float _sprintTimeRemaining = 0;
     float _sprintTimeMax = 0;
-    int _coffeeCount = 0;
-
-    Ref<RigidBody> _rb;
-    Ref<InputController> _inputController;
+    float _currentSpeedBoost = 1;  ///< on every forward speed
+    bool _isGrounded = true;
     Ref<Object> _airShadow;
+    float _floorSpeedIncreaseInc = 0;  ///< units a second added at each door
+    int _coffeeCount = 0;
     Ref<TrapFireCharacterHelper> _fireCharObj;
+    Ref<Object> _coffeeMeter;
+    Ref<Image> _coffeeMeterFill;
+    SpecialEffect _hatEffect = SpecialEffect::None;
 };
 
 }  // namespace klomb

@@ -29,34 +29,36 @@ void CharacterMotor::ReportSprintPickup(float runDuration) {
 }
 
 void CharacterMotor::BeginSprint() {
-    Tuning().sprintMeter->Get<Group>()->alpha = 1;
+    _coffeeMeter->Get<Group>()->alpha = 1;
+    _coffeeMeter->Get<Animator>()->Play("Coffee Meter In");
     Events::SPRINT_BEGIN.FireEvent();
     _currentState = CharacterState::Sprinting;
+    ShowCoffees(1);
     characterAnimator->SetTrigger("Sprint");
-    ShowCoffees(1, "Coffee Meter In");
+    Events::AUDIO_PLAY_COFFEE.FireEvent(_coffeeCount);
 }
 
 void CharacterMotor::AugmentSprint() {
-    ShowCoffees(std::min(_coffeeCount + 1, kMostCoffees), "Coffee Meter Pickup");
+    ShowCoffees(std::min(_coffeeCount + 1, kMostCoffees));
+    _coffeeMeter->Get<Animator>()->Play("Coffee Meter Pickup");
+    Events::AUDIO_PLAY_COFFEE.FireEvent(_coffeeCount);
 }
 
-void CharacterMotor::ShowCoffees(int count, std::string_view meterState) {
+void CharacterMotor::ShowCoffees(int count) {
     _coffeeCount = count;
     Tuning().currentCoffeesText->text = std::to_string(count);
-    Tuning().sprintMeter->Get<Animator>()->Play(meterState);
-    Events::AUDIO_PLAY_COFFEE.FireEvent(count);
 }
 
 void CharacterMotor::CountDownSprint() {
     _sprintTimeRemaining -= Time().delta;
-    Tuning().coffeeMeterFill->fill = Clamp01(_sprintTimeRemaining / _sprintTimeMax);
+    _coffeeMeterFill->fill = Clamp01(_sprintTimeRemaining / _sprintTimeMax);
     if (_sprintTimeRemaining <= 0) EndSprint();
 }
 
 void CharacterMotor::EndSprint() {
     _coffeeCount = 0;
     Events::SPRINT_END.FireEvent();
-    Tuning().sprintMeter->Get<Animator>()->Play("Coffee Meter Out");
+    _coffeeMeter->Get<Animator>()->Play("Coffee Meter Out");
     if (_isGrounded) characterAnimator->SetTrigger("Run");
     _currentState = CharacterState::Running;
 }

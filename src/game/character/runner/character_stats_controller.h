@@ -4,13 +4,17 @@
 
 namespace klomb {
 
+class CharacterLoader;
+
 /// Counts what the runner does in a run, and adds it to the saved totals when the round ends.
+/// A continued run is one run: its counts go on, and each part of it is saved once.
 class CharacterStatsController final : public Component {
 public:
     void OnEnable() override;
+    void Start() override;
 
     void CoffeeCollected();
-    void HelmetCollected() { ++_unsaved.helmets; }
+    void HelmetCollected() { ++_roundHelmets; }
 
     // Saved and not yet saved together, for today or for all time.
     int GetTotalCoffees(bool isDaily) const;
@@ -25,30 +29,29 @@ public:
     bool GetIsDead() const { return _isDead; }
 
 private:
-    /// Times are seconds of game time.
-    struct Tally {
+    /// When a span that is still going on began, in seconds of game time.
+    using Span = std::optional<double>;
+    /// What a part of the run before a continue has already put in the store.
+    struct Saved {
         int jumps = 0;
         int lunges = 0;
         int coffees = 0;
         int helmets = 0;
         int employeesKnocked = 0;
-        float roundTime = 0;
-        float airTime = 0;
-        float walkTime = 0;
-        float sprintTime = 0;
+        float airtime = 0;
+        float walking = 0;
+        float sprinting = 0;
     };
-    /// When something still going on began.
-    using Span = std::optional<double>;
 
     void OnControlStarted();
-    void OnWalkBegin() { _walk = Time().now; }
-    void OnWalkEnded() { _unsaved.walkTime += Close(_walk); }
+    void OnWalkBegin() { _walkStartTIME = Time().now; }
+    void OnWalkEnd() { _roundTimeWalking += Close(_walkStartTIME); }
     void OnSprintBegin();
-    void OnSprintEnded();
+    void OnSprintEnd();
     void OnJump();
     void OnJumpLand();
-    void OnLunge() { ++_unsaved.lunges; }
-    void OnEmployeeKnockedOver();
+    void OnLunge() { ++_roundLunges; }
+    void OnEmployeeHit() { ++_roundEmployeesKnocked; }
     void OnPlayerKilled();
     void OnRoundEnded();
     void OnSetStartingFloor(int floor) { _isContinuing = floor != 1; }
@@ -57,16 +60,27 @@ private:
     /// Ends a span and returns its length; 0 if it never began.
     float Close(Span& span) const;
 
-    Tally _unsaved;
-    Span _round;
-    Span _walk;
-    Span _sprint;
-    Span _air;
+    // The run's block, which a new round clears. Times are seconds of game time.
+    int _roundJumps = 0;
+    int _roundLunges = 0;
+    int _roundCoffees = 0;
+    int _roundHelmets = 0;
     int _roundEmployeesKnocked = 0;
-    int _consecutiveCoffees = 0;
+    float _roundTime = 0;  ///< from control to the death, of the part since the last continue
+    float _roundTimeSprinting = 0;
+    float _roundTimeAirtime = 0;
+    float _roundTimeWalking = 0;
+    int _consecutiveCoffees = 0;  ///< since the current sprint began
+
+    Span _roundStartTIME;
+    Span _walkStartTIME;
+    Span _sprintStartTIME;
+    Span _airStartTIME;
+    Ref<CharacterLoader> _skinSelector;
     std::string_view _deathStatus = "alive";
     bool _isDead = false;
-    bool _isContinuing = false;
+    bool _isContinuing = false;  ///< the next round continues this one
+    Saved _saved;
 };
 
 }  // namespace klomb

@@ -20,6 +20,10 @@ void InputController::OnEnable() {
     Listen(Events::PLAYER_KILLED, this, &InputController::OnPlayerKilled);
 }
 
+void InputController::Start() {
+    _joystick = Tuning().joystick->Get<Joystick>();
+}
+
 void InputController::Update() {
     if (_roundIsRunning) _horizontalInput = std::clamp(-ReadRightward(), -clampLimit, clampLimit);
 }
@@ -43,7 +47,7 @@ float InputController::ReadRightward() const {
         return input.State(Key::Left).down ? -10 : input.State(Key::Right).down ? 10 : 0;
     }
     if (_inputType == InputType::Tilt) return input.acceleration.x * _tiltSensitivity;
-    return Tuning().joystick->Get<Joystick>()->Horizontal() * joystickInputMultiplier;
+    return _joystick->Horizontal() * joystickInputMultiplier;
 }
 
 }  // namespace klomb

@@ -5,6 +5,8 @@
 namespace klomb {
 
 /// Turns the tilt or the on-screen stick into a sideways speed.
+class Joystick;
+
 class InputController final : public Component {
 public:
     enum class InputType { Tilt, Joystick };
@@ -15,6 +17,7 @@ public:
 
     static void Describe(Schema<InputController>& schema);
     void OnEnable() override;
+    void Start() override;
     void Update() override;
 
     /// Units a second; positive is to the runner's left.
@@ -27,8 +30,9 @@ private:
 
     InputType _inputType = InputType::Tilt;
     float _horizontalInput = 0;
-    float _tiltSensitivity = 0;
     bool _roundIsRunning = false;
+    Ref<Joystick> _joystick;     ///< its horizontal axis runs from -1 to 1
+    float _tiltSensitivity = 0;  ///< units a second for each g of tilt
 };
 
 }  // namespace klomb

@@ -2,6 +2,7 @@
 
 #include "engine/particles/emitter.h"
 #include "engine/particles/renderers.h"
+#include "game/character/runner/character_motor.h"
 #include "game/core/events.h"
 
 namespace klomb {
@@ -16,7 +17,7 @@ void SprintDustParticles::OnEnable() {
     Listen(Events::SPRINT_BEGIN, this, &SprintDustParticles::OnSprintBegin);
     Listen(Events::SPRINT_END, this, &SprintDustParticles::OnSprintEnd);
     Listen(Events::PLAYER_KILLED, this, &SprintDustParticles::OnSprintEnd);
-    Listen(Events::COORDINATE_RESET, this, &SprintDustParticles::ClearTrail);
+    Listen(Events::COORDINATE_RESET, this, &SprintDustParticles::OnCoordinateReset);
 }
 
 void SprintDustParticles::OnSprintBegin() {
@@ -29,8 +30,12 @@ void SprintDustParticles::OnSprintEnd() {
     _particleSystem->Stop();
 }
 
-void SprintDustParticles::ClearTrail() {
-    trailRenderer->Clear();
+// The particles themselves have moved with the world by now.
+void SprintDustParticles::OnCoordinateReset(float) {
+    if (trailRenderer->IsEnabled()) trailRenderer->Clear();
+    const bool sprinting =
+        _motor && _motor->GetCurrentCharacterState() == CharacterMotor::CharacterState::Sprinting;
+    if (_particleSystem->IsPlaying() && !sprinting) _particleSystem->Stop();
 }
 
 }  // namespace klomb

@@ -4,6 +4,7 @@
 
 namespace klomb {
 
+class CharacterMotor;
 class TrailRenderer;
 
 /// Dust and a trail behind the runner during a coffee sprint.
@@ -13,11 +14,15 @@ public:
 
     static void Describe(Schema<SprintDustParticles>& schema);
     void OnEnable() override;
+    /// By the motor that has just put it under the runner.
+    void Load(CharacterMotor& motor) { _motor = motor; }
 
 private:
     void OnSprintBegin();
     void OnSprintEnd();
-    void ClearTrail();
+    void OnCoordinateReset(float distance);
+
+    Ref<CharacterMotor> _motor;
 };
 
 }  // namespace klomb
