@@ -1,0 +1,61 @@
+#include "engine/particles/emitter.h"
+#include "game/fatalities/death_stage.h"
+
+namespace klomb {
+namespace {
+
+using Cut = void (CharacterFatalities::*)();
+
+TEST(CharacterFatalities, ACutLetsThePartGoFromTheRootAndItsWoundSpurts) {
+    struct Case {
+        const char* what;
+        Cut cut;
+        Ref<RigidBody> CharacterFatalities::*part;
+        Ref<Joint> (CharacterFatalities::*joint)() const;
+        Ref<Emitter> CharacterFatalities::*wound;
+    };
+    using Self = CharacterFatalities;
+    const Case cases[] = {
+        {"head", &Self::HeadDismemberment, &Self::rigidBodyHead, &Self::GetJointHead,
+         &Self::emitterBloodHead},
+        {"torso", &Self::TorsoDismemberment, &Self::rigidBodySpine01, &Self::GetJointSpine01,
+         &Self::emitterBloodSpine01},
+        {"chest", &Self::Spine02Dismemberment, &Self::rigidBodySpine02, &Self::GetJointSpine02,
+         &Self::emitterBloodSpine02},
+        {"left arm", &Self::LeftArmDismemberment, &Self::rigidbodyArmUpperLeft,
+         &Self::GetJointArmUpperLeft, &Self::emitterBloodArmLeft},
+        {"right arm", &Self::RightArmDismemberment, &Self::rigidBodyArmUpperRight,
+         &Self::GetJointArmUpperRight, &Self::EmitterBloodArmRight},
+        {"left leg", &Self::LeftLegDismemberment, &Self::rigidbodyLegUpperLeft,
+         &Self::GetJointLegUpperLeft, &Self::emitterBloodLegLeft},
+        {"right leg", &Self::RightLegDismemberment, &Self::rigidBodyLegUpperRight,
+         &Self::GetJointLegUpperRight, &Self::emitterBloodLegRight},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        DeathStage stage;
+        CharacterFatalities& doll = *stage.doll;
+        doll.RBSetKinematic(false);
+        ASSERT_TRUE((doll.*each.joint)());
+        (doll.*each.cut)();
+        EXPECT_EQ((doll.*each.part)->Owner().Parent(), &doll.Owner());
+        EXPECT_EQ((doll.*each.wound)->bursts.size(), 6u);
+        stage.RunFrames(2);
+        EXPECT_FALSE((doll.*each.joint)());
+        EXPECT_TRUE(doll.GetJointLegLowerLeft());  // one cut is no other
+    }
+}
+
+TEST(CharacterFatalities, ACertainCutAlwaysHappensAndANoneNever) {
+    DeathStage stage;
+    CharacterFatalities& doll = *stage.doll;
+    doll.FatalityTrigger(0, 1, 1, 1);
+    stage.RunFrames(2);
+    EXPECT_TRUE(doll.GetJointHead());
+    EXPECT_FALSE(doll.GetJointSpine01());
+    EXPECT_FALSE(doll.GetJointArmUpperLeft());
+    EXPECT_FALSE(doll.GetJointArmUpperRight());
+}
+
+}  // namespace
+}  // namespace klomb
