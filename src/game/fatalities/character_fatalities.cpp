@@ -6,6 +6,7 @@
 #include "game/character/camera/camera_controller.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/core/scene_objects.h"
+#include "game/fatalities/fatality_instance.h"
 #include "game/fatalities/fatality_library.h"
 #include "game/level/props/particle_system_extension.h"
 #include "game/model/character_instance.h"
@@ -59,6 +60,12 @@ void CharacterFatalities::Describe(Schema<CharacterFatalities>& schema) {
     schema.Required("physicMatDefault", &CharacterFatalities::physicMatDefault);
     schema.Required("physicMatBouncy", &CharacterFatalities::physicMatBouncy);
     schema.Field("testFatalityObj", &CharacterFatalities::testFatalityObj);
+}
+
+void CharacterFatalities::Validate(const Json& where, const Reader&) const {
+    if (testFatalityObj && !testFatalityObj->Get<FatalityInstance>()) {
+        where.Fail("testFatalityObj needs a FatalityInstance");
+    }
 }
 
 std::vector<Ref<RigidBody>> CharacterFatalities::CollectBones(const Object& ragdollParent) {

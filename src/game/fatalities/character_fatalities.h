@@ -68,6 +68,7 @@ public:
     BodyPartCollision::BodyPartType m_HitBodyPart = BodyPartCollision::BodyPartType::Head;
 
     static void Describe(Schema<CharacterFatalities>& schema);
+    void Validate(const Json& where, const Reader&) const override;
     void Start() override { AssignInitialVariables(); }
 
     /// Every body below `ragdollParent` but the hat's: those that a death releases.
