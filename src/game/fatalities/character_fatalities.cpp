@@ -152,7 +152,9 @@ void CharacterFatalities::ReleaseHat(Vec3 force) {
     if (!_equippetHatObj) return;
     _equippetHatObj->SetParent(nullptr);
     const Ref<RigidBody> body = _equippetHatObj->Get<RigidBody>();
-    if (!body || force == kZero) return;
+    if (!body) return;
+    body->isKinematic = false;  // worn, it rode the head; now it falls
+    if (force == kZero) return;
     body->velocity = kZero;
     body->AddForce(force, ForceMode::Impulse);
 }

@@ -57,5 +57,30 @@ TEST(CharacterFatalities, ACertainCutAlwaysHappensAndANoneNever) {
     EXPECT_FALSE(doll.GetJointArmUpperRight());
 }
 
+TEST(CharacterFatalities, AReleasedHatFallsAndOnlyAForceStopsItsFlight) {
+    for (const Vec3 force : {Vec3(0, 4, 0), kZero}) {
+        DeathStage stage;
+        Object& hat = stage.Spawn(R"({"layer": 13, "components": {
+            "RigidBody": {"isKinematic": true, "mass": 1}, "SphereCollider": {"radius": 0.2}}})");
+        Object& head = stage.doll->rigidBodyHead->Owner();
+        hat.SetPosition(head.Position() + Vec3(0, 1.5f, 0));
+        hat.SetParent(&head);
+        stage.doll->SetEquippedHat(nullptr, hat);
+        hat.Get<RigidBody>()->velocity = {3, 0, 0};
+        const Vec3 from = hat.Position();
+        stage.doll->ReleaseHat(force);
+        EXPECT_EQ(hat.Parent(), nullptr);
+        stage.RunSeconds(0.2f);
+        const Vec3 moved = hat.Position() - from;
+        if (force == kZero) {
+            EXPECT_GT(moved.x, 0.3f);
+            EXPECT_LT(moved.y, 0);
+        } else {
+            EXPECT_NEAR(moved.x, 0, 0.01f);
+            EXPECT_GT(moved.y, 0.2f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace klomb
