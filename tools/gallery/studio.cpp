@@ -10,6 +10,10 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
+#include "game/character/runner/character_collision.h"
+#include "game/core/events.h"
+#include "game/fatalities/character_fatalities.h"
+#include "game/fatalities/fatality_instance.h"
 
 namespace klomb {
 namespace {
@@ -17,6 +21,7 @@ namespace {
 constexpr float kCameraDistance = 60;
 constexpr float kMargin = 1.12f;
 constexpr float kFurthestFlight = 8;  // what strays further from the start leaves the picture
+constexpr std::string_view kVictim = "characters/norm";  // who dies in a death's pictures
 
 // The floor's squares are two units wide.
 constexpr std::string_view kSet = R"({ "children": [
@@ -33,6 +38,16 @@ constexpr std::string_view kSet = R"({ "children": [
 
 const Template& ParseTemplate(Scene& scene, std::string_view text) {
     return scene.GetContent().Load<Template>(Json::Parse(text, "studio"));
+}
+
+/// Frees the rag-doll as a lethal contact does, and plays that death on it.
+void Kill(Object& runner, const Template& death, Object& killer) {
+    const Ref<CharacterFatalities> doll = runner.Get<CharacterFatalities>();
+    doll->testFatalityObj = death;
+    Events::PLAYER_KILLED.FireEvent();
+    doll->RBSetKinematic(false);
+    runner.Get<CharacterCollision>()->GetAnimator()->SetEnabled(false);
+    doll->BeginFatality(killer, BodyPartCollision::BodyPartType::Head);
 }
 
 }  // namespace
@@ -77,6 +92,7 @@ void Studio::Begin(const std::string& name) {
     subject.SetActive(true);
     const Ref<Object> alive = subject;
     _driver.Step();  // lets it start
+    if (alive && _death) Kill(subject, *_death, *scene.Find("Floor"));
 
     if (alive && !_staging.state.empty()) {
         std::vector<Ref<Animator>> animators = subject.AllBelow<Animator>();
@@ -98,6 +114,7 @@ Object& Studio::SpawnSubject(const std::string& name) {
     const Json definition = content.Definition(Json().With(name));
     if (!definition.Find("components") && !definition.Find("children")) {
         _onScreen = false;
+        _death = nullptr;
         Object& holder = scene.SpawnEmpty(name);
         const Model& model = content.Load<Model>(name);
         holder.Add<MeshRenderer>().model = model;
@@ -106,6 +123,8 @@ Object& Studio::SpawnSubject(const std::string& name) {
     }
 
     const Template& source = content.Load<Template>(name);
+    _death = source.Prototype().Get<FatalityInstance>() ? &source : nullptr;
+    if (_death) return scene.Spawn(content.Load<Template>(kVictim));
     const Ref<Canvas> canvas = source.Prototype().GetBelow<Canvas>();
     const bool isLoose = !canvas && source.Prototype().GetBelow<Rect>();
     _onScreen = isLoose || (canvas && canvas->space == Canvas::Space::Screen);

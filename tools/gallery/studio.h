@@ -45,6 +45,7 @@ private:
     Driver _driver;
     double _beganAt = 0;
     bool _onScreen = false;  ///< the subject is a widget
+    Asset<Template> _death;  ///< played on a runner, who is the subject then
 };
 
 }  // namespace klomb

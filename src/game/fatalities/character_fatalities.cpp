@@ -3,6 +3,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/template.h"
+#include "game/character/camera/camera_controller.h"
+#include "game/character/catalogue/character_loader.h"
+#include "game/core/scene_objects.h"
+#include "game/fatalities/fatality_instance.h"
+#include "game/fatalities/fatality_library.h"
 #include "game/level/props/particle_system_extension.h"
 #include "game/model/character_instance.h"
 #include "game/model/hat_instance.h"
@@ -23,14 +28,6 @@ const std::vector<Emitter::Burst> kHeadBursts{{0, 200},    {0.1f, 50}, {0.5f, 15
                                               {1.1f, 212}, {2, 100},   {4, 100}};
 const std::vector<Emitter::Burst> kBodyBursts{{0, 200},    {0.2f, 50},  {0.3f, 155},
                                               {0.9f, 212}, {2.2f, 100}, {3.8f, 100}};
-
-/// The two sides of a cut: one on the part that comes off, which also spurts, and the stump.
-void Bleed(Emitter& part, float partRate, Emitter& stump, float stumpRate,
-           const std::vector<Emitter::Burst>& bursts = kBodyBursts) {
-    part.bursts = bursts;
-    SetEmissionRate(part, partRate);
-    SetEmissionRate(stump, stumpRate);
-}
 
 }  // namespace
 
@@ -65,6 +62,12 @@ void CharacterFatalities::Describe(Schema<CharacterFatalities>& schema) {
     schema.Field("testFatalityObj", &CharacterFatalities::testFatalityObj);
 }
 
+void CharacterFatalities::Validate(const Json& where, const Reader&) const {
+    if (testFatalityObj && !testFatalityObj->Get<FatalityInstance>()) {
+        where.Fail("testFatalityObj needs a FatalityInstance");
+    }
+}
+
 std::vector<Ref<RigidBody>> CharacterFatalities::CollectBones(const Object& ragdollParent) {
     std::vector<Ref<RigidBody>> bones = ragdollParent.AllBelow<RigidBody>();
     const auto hat = std::ranges::find(
@@ -74,9 +77,32 @@ std::vector<Ref<RigidBody>> CharacterFatalities::CollectBones(const Object& ragd
 }
 
 void CharacterFatalities::AssignInitialVariables() {
+    // Each may be missing where a body dies outside the game, as in the gallery.
+    _skinSelector = GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
+    _camController = GetScene().Find<CameraController>(objects::kCameraHolder);
+    _library = GetScene().Find<FatalityLibrary>(objects::kFatalityLibrary);
     _bones = CollectBones(*ragdollParent);
     _colliders = ragdollParent->AllBelow<Collider>();
     std::erase_if(_colliders, [](const auto& each) { return each->Owner().layer == kHatLayer; });
+
+    const auto jointOf = [](const Ref<RigidBody>& body) { return body->Owner().Get<Joint>(); };
+    jointSpine01 = jointOf(rigidBodySpine01);
+    jointSpine02 = jointOf(rigidBodySpine02);
+    jointHead = jointOf(rigidBodyHead);
+    jointLegUpperLeft = jointOf(rigidbodyLegUpperLeft);
+    jointLegLowerLeft = jointOf(rigidbodyLegLowerLeft);
+    jointLegUpperRight = jointOf(rigidBodyLegUpperRight);
+    jointLegLowerRight = jointOf(rigidBodyLegLowerRight);
+    jointArmUpperLeft = jointOf(rigidbodyArmUpperLeft);
+    jointArmLowerLeft = jointOf(rigidbodyArmLowerLeft);
+    jointArmUpperRight = jointOf(rigidBodyArmUpperRight);
+    jointArmLowerRight = jointOf(rigidBodyArmLowerRight);
+    for (const Ref<Joint>& joint :
+         {jointSpine02, jointSpine01, jointLegUpperLeft, jointLegLowerLeft, jointLegUpperRight,
+          jointLegLowerRight, jointArmUpperLeft, jointArmLowerLeft, jointArmUpperRight,
+          jointArmLowerRight, jointHead}) {
+        if (joint) joint->enableProjection = true;
+    }
     AssignPhysicsMaterial(physicMatDefault);
 }
 
@@ -114,8 +140,11 @@ void CharacterFatalities::AssignPhysicsMaterial(Asset<PhysicsMaterial> material)
 }
 
 void CharacterFatalities::EnableJointProjection() {
-    for (const Ref<RigidBody>& limb : Limbs()) {
-        if (const Ref<Joint> joint = GetJoint(limb)) joint->enableProjection = true;
+    for (const Ref<Joint>& joint :
+         {GetJointArmUpperLeft(), GetJointArmLowerLeft(), GetJointArmUpperRight(),
+          GetJointArmLowerRight(), GetJointLegUpperLeft(), GetJointLegLowerLeft(),
+          GetJointLegUpperRight(), GetJointLegLowerRight()}) {
+        if (joint) joint->enableProjection = true;
     }
 }
 
@@ -123,7 +152,9 @@ void CharacterFatalities::ReleaseHat(Vec3 force) {
     if (!_equippetHatObj) return;
     _equippetHatObj->SetParent(nullptr);
     const Ref<RigidBody> body = _equippetHatObj->Get<RigidBody>();
-    if (!body || force == kZero) return;
+    if (!body) return;
+    body->isKinematic = false;  // worn, it rode the head; now it falls
+    if (force == kZero) return;
     body->velocity = kZero;
     body->AddForce(force, ForceMode::Impulse);
 }
@@ -136,48 +167,65 @@ void CharacterFatalities::FatalityTrigger(float headPercentage, float torsoPerce
     if (Rng().Chance(rightArmPercentage)) RightArmDismemberment();
 }
 
+// Each cut: the joint, the part, the bursts of its wound, then how fast both sides bleed.
+
 void CharacterFatalities::HeadDismemberment() {
-    CutOff(rigidBodyHead);
-    Bleed(*emitterBloodHead, kTrickle, *emitterBloodNeck, kGush, kHeadBursts);
+    CutOff(rigidBodyHead, jointHead, 0);
+    SetEmissionRate(*emitterBloodHead, kTrickle);
+    emitterBloodHead->bursts = kHeadBursts;
+    SetEmissionRate(*emitterBloodNeck, kGush);
 }
 
 void CharacterFatalities::TorsoDismemberment() {
-    CutOff(rigidBodySpine01);
-    Bleed(*emitterBloodSpine01, kGush, *emitterBloodPelvis, kTrickle);
+    CutOff(rigidBodySpine01, jointSpine01, 0.01f);
+    emitterBloodSpine01->bursts = kBodyBursts;
+    SetEmissionRate(*emitterBloodPelvis, kTrickle);
+    SetEmissionRate(*emitterBloodSpine01, kGush);
 }
 
 void CharacterFatalities::Spine02Dismemberment() {
-    CutOff(rigidBodySpine02);
-    Bleed(*emitterBloodSpine02, kGush, *emitterBloodPelvis, kTrickle);
+    CutOff(rigidBodySpine02, jointSpine02, 0);
+    emitterBloodSpine02->bursts = kBodyBursts;
+    SetEmissionRate(*emitterBloodPelvis, kTrickle);
+    SetEmissionRate(*emitterBloodSpine02, kGush);
 }
 
 void CharacterFatalities::LeftArmDismemberment() {
-    CutOff(rigidbodyArmUpperLeft);
-    Bleed(*emitterBloodArmLeft, kTrickle, *emitterBloodShoulderLeft, kGush);
+    CutOff(rigidbodyArmUpperLeft, jointArmUpperLeft, 0.01f);
+    emitterBloodArmLeft->bursts = kBodyBursts;
+    SetEmissionRate(*emitterBloodArmLeft, kTrickle);
+    SetEmissionRate(*emitterBloodShoulderLeft, kGush);
 }
 
 void CharacterFatalities::RightArmDismemberment() {
-    CutOff(rigidBodyArmUpperRight);
-    Bleed(*EmitterBloodArmRight, kTrickle, *emitterBloodShoulderRight, kGush);
+    CutOff(rigidBodyArmUpperRight, jointArmUpperRight, 0.01f);
+    EmitterBloodArmRight->bursts = kBodyBursts;
+    SetEmissionRate(*EmitterBloodArmRight, kTrickle);
+    SetEmissionRate(*emitterBloodShoulderRight, kGush);
 }
 
 void CharacterFatalities::LeftLegDismemberment() {
-    CutOff(rigidbodyLegUpperLeft);
-    Bleed(*emitterBloodLegLeft, kStream, *emitterBloodPelvis, kTrickle);
+    CutOff(rigidbodyLegUpperLeft, jointLegUpperLeft, 0.01f);
+    emitterBloodLegLeft->bursts = kBodyBursts;
+    SetEmissionRate(*emitterBloodPelvis, kTrickle);
+    SetEmissionRate(*emitterBloodLegLeft, kStream);
 }
 
 void CharacterFatalities::RightLegDismemberment() {
-    CutOff(rigidBodyLegUpperRight);
-    Bleed(*emitterBloodLegRight, kStream, *emitterBloodPelvis, kTrickle);
+    CutOff(rigidBodyLegUpperRight, jointLegUpperRight, 0.01f);
+    emitterBloodLegRight->bursts = kBodyBursts;
+    SetEmissionRate(*emitterBloodPelvis, kTrickle);
+    SetEmissionRate(*emitterBloodLegRight, kStream);
 }
 
-void CharacterFatalities::CutOff(const Ref<RigidBody>& bone) {
-    if (const Ref<Joint> joint = GetJoint(bone)) joint->Break();
+void CharacterFatalities::CutOff(const Ref<RigidBody>& bone, const Ref<Joint>& joint,
+                                 float breakForce) {
+    // The physics lets go of a joint this feeble at its next step.
+    if (joint) joint->breakForce = breakForce;
     bone->Owner().SetParent(&Owner());
 }
 
-Ref<Joint> CharacterFatalities::GetJoint(const Ref<RigidBody>& bone) {
-    const Ref<Joint> joint = bone ? bone->Owner().Get<Joint>() : nullptr;
+Ref<Joint> CharacterFatalities::Holding(const Ref<Joint>& joint) {
     return joint && joint->IsEnabled() ? joint : nullptr;
 }
 

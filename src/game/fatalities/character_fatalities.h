@@ -5,9 +5,12 @@
 
 namespace klomb {
 
+class CameraController;
 class CharacterInstance;
+class CharacterLoader;
 class Collider;
 class Emitter;
+class FatalityLibrary;
 class HatInstance;
 class Joint;
 class RigidBody;
@@ -48,10 +51,24 @@ public:
     Asset<PhysicsMaterial> physicMatBouncy;
     Asset<Template> testFatalityObj;  ///< if set, every death is this one
 
+    // Taken from the bodies at start; the pelvis hangs from nothing.
+    Ref<Joint> jointSpine01;
+    Ref<Joint> jointSpine02;
+    Ref<Joint> jointHead;
+    Ref<Joint> jointLegUpperLeft;
+    Ref<Joint> jointLegLowerLeft;
+    Ref<Joint> jointLegUpperRight;
+    Ref<Joint> jointLegLowerRight;
+    Ref<Joint> jointArmUpperLeft;
+    Ref<Joint> jointArmLowerLeft;
+    Ref<Joint> jointArmUpperRight;
+    Ref<Joint> jointArmLowerRight;
+
     Ref<Object> m_HitTrap;  ///< the killer
     BodyPartCollision::BodyPartType m_HitBodyPart = BodyPartCollision::BodyPartType::Head;
 
     static void Describe(Schema<CharacterFatalities>& schema);
+    void Validate(const Json& where, const Reader&) const override;
     void Start() override { AssignInitialVariables(); }
 
     /// Every body below `ragdollParent` but the hat's: those that a death releases.
@@ -83,19 +100,34 @@ public:
     void LeftLegDismemberment();
     void RightLegDismemberment();
 
-    /// The joint that a bone hangs from; empty once it has broken.
-    static Ref<Joint> GetJoint(const Ref<RigidBody>& bone);
+    // Each is empty once its joint has broken.
+    Ref<Joint> GetJointHead() const { return Holding(jointHead); }
+    Ref<Joint> GetJointSpine01() const { return Holding(jointSpine01); }
+    Ref<Joint> GetJointSpine02() const { return Holding(jointSpine02); }
+    Ref<Joint> GetJointArmUpperLeft() const { return Holding(jointArmUpperLeft); }
+    Ref<Joint> GetJointArmLowerLeft() const { return Holding(jointArmLowerLeft); }
+    Ref<Joint> GetJointArmUpperRight() const { return Holding(jointArmUpperRight); }
+    Ref<Joint> GetJointArmLowerRight() const { return Holding(jointArmLowerRight); }
+    Ref<Joint> GetJointLegUpperLeft() const { return Holding(jointLegUpperLeft); }
+    Ref<Joint> GetJointLegLowerLeft() const { return Holding(jointLegLowerLeft); }
+    Ref<Joint> GetJointLegUpperRight() const { return Holding(jointLegUpperRight); }
+    Ref<Joint> GetJointLegLowerRight() const { return Holding(jointLegLowerRight); }
     /// Left leg, right leg, left arm, right arm; the upper bone of each first.
     std::array<Ref<RigidBody>, 8> Limbs() const;
 
 private:
     void AssignInitialVariables();
     void SwitchColliders(bool on);
-    void CutOff(const Ref<RigidBody>& bone);
+    /// Lets the part go under almost any load and hangs it from the root instead of the doll.
+    void CutOff(const Ref<RigidBody>& bone, const Ref<Joint>& joint, float breakForce);
     Asset<Template> ChooseFatality() const;
+    static Ref<Joint> Holding(const Ref<Joint>& joint);
 
     std::vector<Ref<RigidBody>> _bones;
     std::vector<Ref<Collider>> _colliders;
+    Ref<FatalityLibrary> _library;
+    Ref<CharacterLoader> _skinSelector;
+    Ref<CameraController> _camController;
     Ref<const CharacterInstance> _currentCharacter;
     Ref<HatInstance> _equippedHat;
     Ref<Object> _equippetHatObj;

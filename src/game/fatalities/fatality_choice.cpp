@@ -1,10 +1,11 @@
 // The part of `CharacterFatalities` that chooses and starts a death.
 
+#include "base/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 #include "game/character/camera/camera_controller.h"
+#include "game/character/catalogue/character_loader.h"
 #include "game/core/save_data_controller.h"
-#include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
 #include "game/fatalities/character_fatalities.h"
 #include "game/fatalities/fatality_instance.h"
@@ -14,18 +15,21 @@
 namespace klomb {
 
 Asset<Template> CharacterFatalities::ChooseFatality() const {
-    const Ref<FatalityLibrary> library =
-        GetScene().Find<FatalityLibrary>(objects::kFatalityLibrary);
+    if (testFatalityObj) return testFatalityObj;
+    if (!_library) {
+        LogError("No fatality library: the body just falls");
+        return nullptr;
+    }
     Asset<Template> choice;
     if (!Store().GetGoreEnabled()) {
-        choice = library->GetNoGoreFatality();
+        choice = _library->GetNoGoreFatality();
     } else {
-        choice = _currentCharacter->customFatality;
-        if (!choice && _killerTrapType) choice = library->GetTrapFatality(*_killerTrapType);
-        if (!choice) choice = library->GetMiscellaneousFatality();
+        if (_currentCharacter) choice = _currentCharacter->customFatality;
+        // A killer that is no trap gets any of the general deaths.
+        if (!choice && _killerTrapType) choice = _library->GetTrapFatality(*_killerTrapType);
+        if (!choice) choice = _library->GetMiscellaneousFatality();
     }
-    if (!choice) choice = library->fatalityList.at(0);
-    return testFatalityObj ? testFatalityObj : choice;
+    return choice ? choice : _library->fatalityList.at(0);
 }
 
 void CharacterFatalities::BeginFatality(Object& trap, BodyPartCollision::BodyPartType bodyPart) {
@@ -35,21 +39,30 @@ void CharacterFatalities::BeginFatality(Object& trap, BodyPartCollision::BodyPar
     // Nothing would end a jump now, and the root would carry a pinned body up for ever.
     if (const Ref<RigidBody> root = Owner().Get<RigidBody>()) root->Sleep();
 
-    Object& sequence = GetScene().Spawn(ChooseFatality());
-    sequence.SetParent(&Owner());
-    const Ref<FatalityInstance> fatality = sequence.Get<FatalityInstance>();
-    fatality->Load(*this);
-
-    PlaySound("skinDeath");
-    if (fatality->soundClip && !_currentCharacter->overrideFatalitySound) {
-        Events::AUDIO_PLAY_SOUNDEFFECT_RAW.FireEvent(fatality->soundClip);
+    if (const Asset<Template> death = ChooseFatality()) {
+        Object& sequence = GetScene().Spawn(death);
+        sequence.SetParent(&Owner());
+        const Ref<FatalityInstance> fatality = sequence.Get<FatalityInstance>();
+        fatality->Load(*this);
+        PlaySound("skinDeath");
+        const bool ownSound = _currentCharacter && _currentCharacter->overrideFatalitySound;
+        if (fatality->soundClip && !ownSound) {
+            Events::AUDIO_PLAY_SOUNDEFFECT_RAW.FireEvent(fatality->soundClip);
+        }
     }
-    if (const auto camera = GetScene().Find<CameraController>(objects::kCameraHolder)) {
-        camera->SetDeathTransform(deathFollowTrans);
+    if (_camController) {
+        _camController->SetDeathTransform(deathFollowTrans);
+    } else {
+        LogInfo("No camera to follow the body");
     }
 
+    // Only a trap's kill counts.
     if (!_killerTrapType) return;
-    Store().SaveTrapKill(EnumName(*_killerTrapType), *_currentCharacter);
+    if (_skinSelector) {
+        Store().SaveTrapKill(EnumName(*_killerTrapType), _skinSelector->GetCurrentSkin());
+    } else {
+        LogInfo("No character loader: the kill is not saved");
+    }
     Events::TRAP_KILL_LOG.FireEvent(EnumName(*_killerTrapType));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "game/model/entities.h"
 
 namespace klomb {
@@ -21,13 +19,15 @@ public:
     Asset<Template> GetTrapFatality(EntityTrap::EntityTrapType trapType) const;
 
 private:
-    using Pool = std::vector<Asset<Template>>;
+    /// Positions in `fatalityList`.
+    using Pool = std::vector<int>;
 
     Asset<Template> Draw(const Pool& pool) const;
 
     Pool _noGoreFatalities;
+    Pool _trapFatalities;  ///< one a trap kind, in the order of `_trapEnums`; -1 for none
     Pool _miscFatalities;
-    std::map<EntityTrap::EntityTrapType, Asset<Template>> _trapFatalities;
+    std::vector<EntityTrap::EntityTrapType> _trapEnums;
 };
 
 }  // namespace klomb

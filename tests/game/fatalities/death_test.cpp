@@ -106,7 +106,7 @@ TEST(Deaths, TheBearTrapKeepsTheLegs) {
     stage.RunSeconds(2);
     EXPECT_LT(glm::distance(At(stage.doll->rigidbodyLegLowerLeft), shin), 0.01f);
     EXPECT_GT(At(stage.doll->rigidBodyHead).z, 4);
-    EXPECT_TRUE(stage.doll->GetJoint(stage.doll->rigidbodyArmUpperLeft));
+    EXPECT_TRUE(stage.doll->GetJointArmUpperLeft());
 }
 
 TEST(Deaths, APinnedBodyRidesItsTrapAndTheChipperShootsOnlyTheHeadOut) {

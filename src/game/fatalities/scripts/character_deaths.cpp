@@ -58,8 +58,13 @@ class FATALITY_CharSpoops final : public DeathScript {
         constexpr Vec3 kLift{0, 10, 0};
         std::vector<Ref<RigidBody>> bones{Spine02(), Spine01(), Pelvis(), Head()};
         std::ranges::copy(_char->Limbs(), std::back_inserter(bones));
-        for (const Ref<RigidBody>& bone : bones) {
-            if (const Ref<Joint> joint = _char->GetJoint(bone)) joint->breakForce = 1;
+        for (const Ref<Joint>& joint :
+             {_char->GetJointSpine02(), _char->GetJointSpine01(), _char->GetJointHead(),
+              _char->GetJointLegUpperLeft(), _char->GetJointLegLowerLeft(),
+              _char->GetJointLegUpperRight(), _char->GetJointLegLowerRight(),
+              _char->GetJointArmUpperLeft(), _char->GetJointArmLowerLeft(),
+              _char->GetJointArmUpperRight(), _char->GetJointArmLowerRight()}) {
+            if (joint) joint->breakForce = 1;
         }
         Bleed(_char->emitterBloodHead, 5);
         Bleed(_char->emitterBloodSpine02, 10);

@@ -10,15 +10,16 @@ class FATALITY_Standard final : public DeathScript {
     Sequence Execute() override {
         _char->FatalityTrigger(0.2f, 0.4f, 0.5f, 0.5f);
         _char->SleepRigidBodies();
-        co_return;
+        co_await Seconds(1);
     }
 };
 
 class FATALITY_NoGoreRagdoll final : public DeathScript {
     Sequence Execute() override {
+        // The kick comes before the stop, so the body only slumps where it was.
         Toss(20, 40);
         _char->SleepRigidBodies();
-        co_return;
+        co_await NextFrame();
     }
 };
 
@@ -94,13 +95,14 @@ class FATALITY_AirBud final : public DeathScript {
         Toss(40, 80);
         CallAfter("EnableColliders", 1);
         _char->FatalityTrigger(0.2f, 0.2f, 0.4f, 0.4f);
-        co_return;
+        co_await NextFrame();
     }
 };
 
 class FATALITY_AirTimeBodyDesecration final : public DeathScript {
     Sequence Execute() override {
-        StopAndGhost();
+        _char->SleepRigidBodies();
+        _char->DisableColliders();
         Toss(60, 90);
         co_await Seconds(0.79f);
         EnableColliders();
@@ -123,7 +125,7 @@ class FATALITY_AirTimeHeadGames final : public DeathScript {
         Pelvis().maxAngularVelocity = 1000;
         CallAfter("EnableColliders", 0.3f);
         CallAfter("HeadDismemberment", 1);
-        co_return;
+        co_await NextFrame();
     }
 };
 
@@ -139,6 +141,7 @@ class FATALITY_HangTimeHeavyHead final : public DeathScript {
         co_await Seconds(0.1f);
         EnableColliders();
         MakeBouncy();
+        co_await Seconds(1);
     }
 };
 
