@@ -7,24 +7,36 @@ namespace klomb {
 void RollNumberText::Describe(Schema<RollNumberText>& schema) {
     schema.Field("numType", &RollNumberText::numType);
     schema.Field("tickAmount", &RollNumberText::tickAmount);
-    schema.Method("StartRoll", &RollNumberText::StartRoll);
+    schema.Method("StartRoll",
+                  static_cast<void (RollNumberText::*)(float)>(&RollNumberText::StartRoll));
+}
+
+void RollNumberText::OnCreate() {
+    _rollText = Owner().Get<Text>();
 }
 
 void RollNumberText::StartRoll(float target) {
-    StopSequences();
-    StartSequence(RollTick(target));
+    _endNum = target;
+    StartRoll();
 }
 
-Sequence RollNumberText::RollTick(float target) {
-    do {
-        _currentNum = std::clamp(target, _currentNum - tickAmount, _currentNum + tickAmount);
+void RollNumberText::StartRoll() {
+    _isIncreasing = _endNum >= _currentNum;
+    StopSequence("RollTick");
+    StartSequence("RollTick", RollTick());
+}
+
+Sequence RollNumberText::RollTick() {
+    while (_currentNum != _endNum) {
+        _currentNum = _isIncreasing ? std::min(_currentNum + tickAmount, _endNum)
+                                    : std::max(_currentNum - tickAmount, _endNum);
         UpdateNumText();
         co_await NextFrame();
-    } while (_currentNum != target);
+    }
 }
 
 void RollNumberText::UpdateNumText() {
-    Owner().Get<Text>()->text = FormatFixed(_currentNum, numType == NumType::Float ? 2 : 0);
+    _rollText->text = FormatFixed(_currentNum, numType == NumType::Float ? 2 : 0);
 }
 
 }  // namespace klomb

@@ -6,6 +6,7 @@
 #include "game/character/catalogue/character_loader.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_data_controller.h"
+#include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
 #include "game/model/hat_instance.h"
 
@@ -32,6 +33,12 @@ void GemsController::Describe(Schema<GemsController>& schema) {
     schema.Field("employeeGoldGemPrefab", &GemsController::employeeGoldGemPrefab);
 }
 
+void GemsController::Start() {
+    _characterLoader = GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
+    _currentGemsAmount = Store().GetGemsCurrentUsable();
+    Show(_currentGemsAmount);
+}
+
 void GemsController::OnEnable() {
     Listen(Events::GEMS_COLLECTED, this, &GemsController::GemsCollected);
     Listen(Events::ROUND_RESET, this, &GemsController::OnRoundReset);
@@ -51,15 +58,11 @@ int GemsController::GetHatGemsCost(const HatInstance& hat) const {
 }
 
 bool GemsController::GetDoesHaveEnoughGems(const CharacterInstance& character) const {
-    return GetCurrentGems() >= GetCharacterGemsCost(character);
+    return Store().GetGemsCurrentUsable() >= GetCharacterGemsCost(character);
 }
 
 bool GemsController::GetDoesHaveEnoughGems(const HatInstance& hat) const {
-    return GetCurrentGems() >= GetHatGemsCost(hat);
-}
-
-int GemsController::GetCurrentGems() const {
-    return Store().GetGemsCurrentUsable();
+    return Store().GetGemsCurrentUsable() >= GetHatGemsCost(hat);
 }
 
 void GemsController::SpawnEmployeeGems(const Object& employee) {
@@ -77,19 +80,27 @@ void GemsController::SpawnEmployeeGems(const Object& employee) {
 }
 
 void GemsController::GemsCollected(int amount, int source) {
-    const int before = GetCurrentGems();
     Store().SaveGemsCollected(amount);
-    if (amount <= 0) return Show(GetCurrentGems());
-
-    if (source != gem_source::kSpending) Store().SaveGemsSource(amount, source);
-    if (source == gem_source::kPickup || source == gem_source::kEmployee) {
-        Store().SaveGemsSkin(amount, Characters(GetScene()).GetCurrentSkin());
+    const bool isRunGem = source == gem_source::kPickup || source == gem_source::kEmployee;
+    if (amount > 0 && source != gem_source::kSpending) Store().SaveGemsSource(amount, source);
+    if (amount > 0 && isRunGem) {
+        Store().SaveGemsSkin(amount, _characterLoader->GetCurrentSkin());
         _currentRoundGems += amount;
-    } else if (!std::exchange(_doTallySound, true)) {
+    }
+    if (amount <= 0) {
+        _currentGemsAmount += amount;
+        _rollGemsFinish = std::min(_rollGemsFinish, _currentGemsAmount);
+        return Show(_currentGemsAmount);
+    }
+
+    // Gems picked up in a run roll in silence. A roll that has begun the tally loop ends it.
+    if (!isRunGem && !std::exchange(_doTallySound, true)) {
         Events::AUDIO_TALLY_BEGIN.FireEvent("gemsTally");
     }
+    _rollGemsStart = _currentGemsAmount;
+    _rollGemsFinish = _currentGemsAmount += amount;
     StopSequence("RollGems");
-    StartSequence("RollGems", RollGems(before));
+    StartSequence("RollGems", RollGems());
     Events::GEM_MISSION_ACCUM.FireEvent();
 }
 
@@ -97,10 +108,10 @@ void GemsController::OnRoundReset(ResetType type) {
     if (type != ResetType::ContinueRound) _currentRoundGems = 0;
 }
 
-Sequence GemsController::RollGems(int from) {
-    const int step = RollStep(GetCurrentGems() - from);
-    for (int shown = from; shown < GetCurrentGems();) {
-        shown = std::min(shown + step, GetCurrentGems());
+Sequence GemsController::RollGems() {
+    const int step = RollStep(_rollGemsFinish - _rollGemsStart);
+    for (int shown = _rollGemsStart; shown < _rollGemsFinish;) {
+        shown = std::min(shown + step, _rollGemsFinish);
         Show(shown);
         co_await NextFrame();
     }
@@ -108,6 +119,7 @@ Sequence GemsController::RollGems(int from) {
         Events::AUDIO_TALLY_END.FireEvent("gemsTally");
         PlaySound("gemsTallyFinish");
     }
+    Show(_currentGemsAmount);
 }
 
 void GemsController::Show(int gems) {

@@ -6,6 +6,7 @@
 namespace klomb {
 
 class CharacterInstance;
+class CharacterLoader;
 class HatInstance;
 class Text;
 
@@ -20,13 +21,14 @@ public:
 
     static void Describe(Schema<GemsController>& schema);
     void OnEnable() override;
-    void Start() override { Show(GetCurrentGems()); }
+    void Start() override;
 
     int GetCharacterGemsCost(const CharacterInstance& character) const;
     int GetHatGemsCost(const HatInstance& hat) const;
     bool GetDoesHaveEnoughGems(const CharacterInstance& character) const;
     bool GetDoesHaveEnoughGems(const HatInstance& hat) const;
-    int GetCurrentGems() const;
+    /// The balance that the counter is heading for.
+    int GetCurrentGems() const { return _currentGemsAmount; }
     /// Picked up in this run, continues included.
     int GetCurrentRoundGems() const { return _currentRoundGems; }
 
@@ -36,11 +38,16 @@ private:
     void GemsCollected(int amount, int source);
     void OnRoundReset(ResetType type);
     void OnApplyHatEffect(SpecialEffect effect) { _hatEffect = effect; }
-    Sequence RollGems(int from);
+    Sequence RollGems();
     void Show(int gems);
 
+    Ref<CharacterLoader> _characterLoader;
+    int _currentGemsAmount = 0;
+    // The roll under way; a gain during it moves its finish.
+    int _rollGemsStart = 0;
+    int _rollGemsFinish = 0;
     int _currentRoundGems = 0;
-    bool _doTallySound = false;  ///< the tally loop is playing
+    bool _doTallySound = false;  ///< the tally loop plays until the roll ends
     SpecialEffect _hatEffect = SpecialEffect::None;
 };
 

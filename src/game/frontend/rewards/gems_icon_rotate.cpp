@@ -26,9 +26,11 @@ void GemsIconRotate::OnPlayerKilled() {
 }
 
 Sequence GemsIconRotate::Spin() {
-    constexpr float kSlowest = 5;
+    constexpr float kSlowest = 5;  // degrees a frame, once a gem has set it going
     while (true) {
-        _currentRotateSpeed = std::max(_currentRotateSpeed - rotateSlowRate, kSlowest);
+        if (_currentRotateSpeed > kSlowest) {
+            _currentRotateSpeed = std::max(_currentRotateSpeed - rotateSlowRate, kSlowest);
+        }
         Owner().Rotate({0, _currentRotateSpeed, 0});
         co_await NextFrame();
     }

@@ -38,7 +38,10 @@ void AbilityInstructionsLoader::Describe(Schema<AbilityInstructionsLoader>& sche
 
 void AbilityInstructionsLoader::Load(const CharacterInstance& skin, const Ref<HatInstance>& hat) {
     abilityString->text = Instruction(skin.ability);
-    abilitySprite->sprite = Tuning().AbilitySprite(skin.ability);
+    // An ability without a picture keeps the last one.
+    if (const Asset<Sprite> sprite = Tuning().AbilitySprite(skin.ability)) {
+        abilitySprite->sprite = sprite;
+    }
 
     const bool hasEffect = hat && hat->HasEffectTitle();
     welcomeToWorkObject->SetActive(!hasEffect);

@@ -25,8 +25,14 @@ void HighScoreFloor::OnEnable() {
     Listen(Events::CONTROL_STARTED, this, &HighScoreFloor::Disable);
 }
 
+void HighScoreFloor::Start() {
+    _charSelector = GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
+    _hatLoader = GetScene().Find<HatLoader>(objects::kCharacterLoader);
+    Disable();
+}
+
 void HighScoreFloor::Enable() {
-    const CharacterInstance& skin = Characters(GetScene()).GetCurrentSkin();
+    const CharacterInstance& skin = _charSelector->GetCurrentSkin();
     const float ownBest = Store().GetScoreSkinHigh(skin);
     const float overallBest = Store().GetScoreTotalHigh();
 
@@ -35,7 +41,7 @@ void HighScoreFloor::Enable() {
     allTimePanel->SetActive(overallBest > ownBest);
     if (overallBest > ownBest) {
         highScoreAllTimeText->text = FormatFixed(overallBest, 2);
-        const auto holder = Characters(GetScene()).GetHighScoreSkin();
+        const auto holder = _charSelector->GetHighScoreSkin();
         if (holder) allTimeHighIcon->sprite = holder->skinIcon;
     }
 
@@ -43,8 +49,7 @@ void HighScoreFloor::Enable() {
         _abilityText =
             GetScene().Spawn(abilityInstructionsPrefab, Owner()).Get<AbilityInstructionsLoader>();
     }
-    const HatLoader& hats = *GetScene().Find<HatLoader>(objects::kCharacterLoader);
-    _abilityText->Load(skin, hats.GetCurrentEquippedHat());
+    _abilityText->Load(skin, _hatLoader->GetCurrentEquippedHat());
 }
 
 }  // namespace klomb

@@ -5,6 +5,8 @@
 namespace klomb {
 
 class AbilityInstructionsLoader;
+class CharacterLoader;
+class HatLoader;
 class Image;
 class Text;
 
@@ -20,13 +22,15 @@ public:
 
     static void Describe(Schema<HighScoreFloor>& schema);
     void OnEnable() override;
-    void Start() override { Disable(); }
+    void Start() override;
 
     void Enable();
     void Disable() { scoresPanel->SetActive(false); }
 
 private:
-    Ref<AbilityInstructionsLoader> _abilityText;
+    Ref<CharacterLoader> _charSelector;
+    Ref<HatLoader> _hatLoader;
+    Ref<AbilityInstructionsLoader> _abilityText;  ///< the card, made at the first showing
 };
 
 }  // namespace klomb

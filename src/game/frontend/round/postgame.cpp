@@ -6,9 +6,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "game/character/catalogue/character_loader.h"
 #include "game/core/events.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/menus/android_back_button.h"
+#include "game/frontend/rewards/gems_controller.h"
 #include "game/frontend/round/continue_round_manager.h"
 #include "game/frontend/round/rank_controller.h"
 #include "game/frontend/round/score.h"
@@ -75,13 +77,16 @@ void Postgame::Subscribe() {
 void Postgame::Load() {
     _score = GetScene().Find<Score>(objects::kScoreController);
     _rankCont = GetScene().Find<RankController>(objects::kScoreController);
+    _skinCont = GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
+    _gemsController = GetScene().Find<GemsController>(objects::kGemsPanel);
+    _backButton = GetScene().Find<AndroidBackButton>(objects::kInputController);
+    _contManager = Owner().Get<ContinueRoundManager>();
 }
 
 void Postgame::OnPlayerKilled() {
     SetButtonsReady(false);
     PrepareRankSheet();
     _isWaitingForPostgameTap = true;
-    SetBackKeyState(GetScene(), "endGameWait");
     StartSequence(WaitForTap());
     rankUpAnimator->SetTrigger("RankUpIdle");
     highScoreAnimator->SetTrigger("HighScoreIdle");
@@ -89,9 +94,11 @@ void Postgame::OnPlayerKilled() {
 }
 
 Sequence Postgame::WaitForTap() {
+    _isContinuing = false;
+    _backButton->SetMenuState("endGameWait");
     co_await Seconds(kTapsCountFrom);
     while (_isWaitingForPostgameTap) {
-        if (Service<Ui>().WasPressed()) EndGame();
+        if (Service<Ui>().WasPressed() && !_isContinuing) EndGame();
         co_await NextFrame();
     }
 }
@@ -104,9 +111,9 @@ void Postgame::ForceEndGame() {
 
 void Postgame::EndGame() {
     _isWaitingForPostgameTap = false;
-    ContinueRoundManager& offer = *Owner().Get<ContinueRoundManager>();
-    if (offer.CheckForContinuePrompt()) {
-        offer.ActivateContinuePanel();
+    if (_contManager->CheckForContinuePrompt()) {
+        _isContinuing = true;
+        _contManager->ActivateContinuePanel();
     } else {
         EndRound();
     }

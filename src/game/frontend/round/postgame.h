@@ -5,8 +5,12 @@
 
 namespace klomb {
 
+class AndroidBackButton;
 class Animator;
 class Button;
+class CharacterLoader;
+class ContinueRoundManager;
+class GemsController;
 class Image;
 class RankController;
 class Score;
@@ -61,7 +65,11 @@ public:
     static void EndRound();
     void Subscribe() override;
 
-    void ContinueAccepted() { _doActivateAd = false; }
+    /// The player has paid or watched for the continue offer.
+    void ContinueAccepted() {
+        _isContinuing = true;
+        _doActivateAd = false;
+    }
     /// The next tally will offer a mystery box.
     void SetIsTimedGift() { _isTimedGift = true; }
 
@@ -91,8 +99,11 @@ private:
     void PopulatePostgameUI();
     float StoredTotal() const;
     void ShowTotal(float total);
-    void ShowRank();
+    void SetSliderRange();
+    void TintRankColorFills();
+    /// Gains the next rank if the total reaches it.
     bool RankUpIfReached(float total);
+    void RankUp();
     void AnnounceVariant();
 
     // postgame_offers.cpp
@@ -104,9 +115,14 @@ private:
 
     Ref<Score> _score;
     Ref<RankController> _rankCont;
+    Ref<CharacterLoader> _skinCont;
+    Ref<GemsController> _gemsController;
+    Ref<AndroidBackButton> _backButton;
+    Ref<ContinueRoundManager> _contManager;
     int _rankNum = 1;
     bool _isWaitingForPostgameTap = false;
-    bool _canScore = true;  ///< the roll has not started yet
+    bool _isContinuing = false;  ///< the continue offer has taken over
+    bool _canScore = true;       ///< the roll has not started yet
     bool _didRankUp = false;
     bool _doActivateAd = false;  ///< doubled gems are to be offered
     bool _isTimedGift = false;

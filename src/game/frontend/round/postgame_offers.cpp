@@ -4,7 +4,6 @@
 #include "engine/ui/text.h"
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
-#include "game/core/scene_objects.h"
 #include "game/frontend/menus/android_back_button.h"
 #include "game/frontend/rewards/gems_controller.h"
 
@@ -21,7 +20,7 @@ void Postgame::ShowOffer() {
 
 void Postgame::EnableAdUI() {
     watchAdButton->SetActive(true);
-    SetBackKeyState(GetScene(), "bonGems");
+    _backButton->SetMenuState("bonGems");
     doubleGemsTitleText->text =
         _hatEffect == SpecialEffect::TripleAdGems ? "TRIPLE YOUR GEMS?" : "DOUBLE YOUR GEMS?";
     gemsAdAmountText->text = fmt::format("+{}", BonusGems());
@@ -30,7 +29,7 @@ void Postgame::EnableAdUI() {
 }
 
 int Postgame::BonusGems() const {
-    const int gems = GetScene().Find<GemsController>(objects::kGemsPanel)->GetCurrentRoundGems();
+    const int gems = _gemsController->GetCurrentRoundGems();
     return _hatEffect == SpecialEffect::TripleAdGems ? 2 * gems : gems;
 }
 

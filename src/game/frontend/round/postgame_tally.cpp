@@ -13,22 +13,27 @@
 namespace klomb {
 
 void Postgame::PrepareRankSheet() {
-    _rankNum = _rankCont->GetCurrentRankNumFromScore(StoredTotal());
-    ShowRank();
-    ShowTotal(StoredTotal());
+    const float total = StoredTotal();  // this round is not in it yet
+    _rankNum = _rankCont->GetCurrentRankNumFromScore(total);
+    SetSliderRange();
+    ShowTotal(total);
 }
 
 void Postgame::PopulatePostgameUI() {
-    const CharacterInstance& skin = Characters(GetScene()).GetCurrentSkin();
+    const CharacterInstance& skin = _skinCont->GetCurrentSkin();
     roundScoreText->text = FormatFixed(_score->GetCurrentRawDistance(), 2);
     skinHighScoreText->text = FormatFixed(Store().GetScoreSkinHigh(skin), 2);
+    currentRankLabel->text = _rankCont->GetRankName(_rankNum);
     rankPromotionLabel->text = _rankCont->GetRankName(_rankNum + 1);
-    currentSkinNameText->text = skin.displayName;
+    characterRankNumText->text = std::to_string(_rankNum);
     if (const Asset<Sprite> icon = skin.VariantIcon(Store().GetSkinEquippedVariant(skin))) {
         currentSkinIcon->sprite = icon;
     }
     variantRewardSilverSkinIcon->sprite = skin.skinIconSilver;
     variantRewardGoldSkinIcon->sprite = skin.skinIconGold;
+    currentSkinNameText->text = skin.displayName;
+    rankIcon->sprite = _rankCont->GetRankIcon(_rankNum);
+    TintRankColorFills();
 }
 
 void Postgame::StartScoreRoll() {
@@ -48,7 +53,7 @@ void Postgame::FinishRoll(bool wasHigh) {
     // A skipped roll has had too few steps for all its ranks.
     while (RankUpIfReached(StoredTotal())) {
     }
-    SetBackKeyState(GetScene(), "endGame");
+    _backButton->SetMenuState("endGame");
     ShowOffer();
     if (_didRankUp) AnnounceVariant();
     SetButtonsReady(true);
@@ -62,7 +67,7 @@ void Postgame::FinishRoll(bool wasHigh) {
 }
 
 float Postgame::StoredTotal() const {
-    return Store().GetScoreSkinCumulative(Characters(GetScene()).GetCurrentSkin());
+    return Store().GetScoreSkinCumulative(_skinCont->GetCurrentSkin());
 }
 
 void Postgame::ShowTotal(float total) {
@@ -70,26 +75,34 @@ void Postgame::ShowTotal(float total) {
     pointsToNextRankSlider->SetValue(total);
 }
 
-void Postgame::ShowRank() {
-    currentRankLabel->text = _rankCont->GetRankName(_rankNum);
-    characterRankNumText->text = std::to_string(_rankNum);
-    rankIcon->sprite = _rankCont->GetRankIcon(_rankNum);
-    for (const Ref<Image>& fill : rankColorFills) fill->color = _rankCont->GetRankColor(_rankNum);
+void Postgame::SetSliderRange() {
     pointsToNextRankSlider->minValue = _rankCont->GetRankRequiredPoints(_rankNum);
     pointsToNextRankSlider->maxValue = _rankCont->GetRankRequiredPoints(_rankNum + 1);
 }
 
+void Postgame::TintRankColorFills() {
+    for (const Ref<Image>& fill : rankColorFills) fill->color = _rankCont->GetRankColor(_rankNum);
+}
+
 bool Postgame::RankUpIfReached(float total) {
-    if (_rankCont->GetCurrentRankNumFromScore(total) <= _rankNum) return false;
+    if (total < _rankCont->GetRankRequiredPoints(_rankNum + 1)) return false;
     ++_rankNum;
+    RankUp();
+    SetSliderRange();
+    TintRankColorFills();
+    characterRankNumText->text = std::to_string(_rankNum);
+    return true;
+}
+
+void Postgame::RankUp() {
     _didRankUp = true;
-    ShowRank();
     pointsToNextRankSlider->SetValue(0);
     rankUpAnimator->SetTrigger("RankUp");
     PlaySound("rankUp");
+    currentRankLabel->text = _rankCont->GetRankName(_rankNum);
+    rankIcon->sprite = _rankCont->GetRankIcon(_rankNum);
     Store().SaveRankUp(_rankNum);
     Events::RANK_UP.FireEvent();
-    return true;
 }
 
 void Postgame::AnnounceVariant() {

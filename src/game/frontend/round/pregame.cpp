@@ -19,7 +19,8 @@ void Pregame::Describe(Schema<Pregame>& schema) {
 }
 
 void Pregame::Start() {
-    floorToStart = Tuning().startingFloor;
+    _spawner = GetScene().Find<EntitySpawner>(objects::kSpawnController);
+    OnSetStartingFloor(Tuning().startingFloor);
 }
 
 void Pregame::Subscribe() {
@@ -39,13 +40,21 @@ void Pregame::ResetPregameObjects() {
     if (std::exchange(_doLoadMenuObjects, false)) SpawnAll(onMainMenuReturnObjects);
 }
 
+void Pregame::OnSetStartingFloor(int floor) {
+    // The floors above the last door reuse it.
+    const Templates& doors = _spawner->checkpointPrefabs;
+    _firstFloorCheckpoint = doors.at(std::min<size_t>(std::max(floor, 1), doors.size()) - 1);
+    floorToStart = floor;
+}
+
 void Pregame::PlaceLobbyDoor() {
-    EntitySpawner& spawner = *GetScene().Find<EntitySpawner>(objects::kSpawnController);
-    const Templates& doors = spawner.checkpointPrefabs;
-    const Asset<Template> door = doors.at(std::min<size_t>(floorToStart, doors.size()) - 1);
-    const Vec3 position{0, door->Prototype().LocalPosition().y, Tuning().distBeforeFirstDoor};
-    GetScene().Spawn(door, position).Get<FloorCheckpoint>()->SetFloor(floorToStart, true);
-    spawner.SetFirstDoorSpawned(floorToStart, position);
+    const Vec3 position{0, _firstFloorCheckpoint->Prototype().LocalPosition().y,
+                        Tuning().distBeforeFirstDoor};
+    GetScene()
+        .Spawn(_firstFloorCheckpoint, position)
+        .Get<FloorCheckpoint>()
+        ->SetFloor(floorToStart, true);
+    _spawner->SetFirstDoorSpawned(floorToStart, position);
 }
 
 void Pregame::StartGame() {

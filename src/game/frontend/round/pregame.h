@@ -4,6 +4,8 @@
 
 namespace klomb {
 
+class EntitySpawner;
+
 /// Sets the stage for a round, and counts down from the start button until the runner sets off.
 class Pregame final : public BootController {
 public:
@@ -27,11 +29,13 @@ public:
     void ResetPregameObjects();
 
 private:
-    void OnSetStartingFloor(int floor) { floorToStart = floor; }
+    void OnSetStartingFloor(int floor);
     void PlaceLobbyDoor();
     void StartGame();
     void SpawnAll(const Templates& templates);
 
+    Ref<EntitySpawner> _spawner;
+    Asset<Template> _firstFloorCheckpoint;  ///< the lobby door of the next round
     bool _doLoadMenuObjects = true;
 };
 

@@ -33,9 +33,10 @@ int RankController::GetCurrentRankNumFromScore(float cumulativeScore) const {
         return kNamedRanks +
                static_cast<int>(std::min(beyond / postTenRankPointsPerRank, kMostRanks));
     }
-    int rank = 1;
-    while (cumulativeScore >= GetRankRequiredPoints(rank + 1)) ++rank;
-    return rank;
+    for (int rank = kNamedRanks - 1; rank > 1; --rank) {
+        if (cumulativeScore >= Row(rank).requiredPoints) return rank;
+    }
+    return 1;
 }
 
 float RankController::GetRankRequiredPoints(int rank) const {

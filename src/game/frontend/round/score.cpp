@@ -41,35 +41,54 @@ void Score::Subscribe() {
 }
 
 void Score::Load() {
+    _rollIncrement = Tuning().scoreScreenRollRate;
     _gameCanvas = GetScene().Find<UICanvas>(objects::kUICanvas);
     _postgame = GetScene().Find<Postgame>(objects::kLoader);
-    GetScene().Find<EntitySpawner>(objects::kSpawnController)->SetHighScoreLines(Markers());
+    _charSelector = GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
+    _spawner = GetScene().Find<EntitySpawner>(objects::kSpawnController);
 }
 
 void Score::OnPlayerSet(Object& player) {
-    _playerTrans = player;
     _scoreTrans = player.Get<CharacterFatalities>()->deathFollowTrans;
+    _playerTrans = player;
+    LoadHighScores();
+}
+
+void Score::LoadHighScores() {
+    _currentSkinHighScore = Store().GetScoreSkinHigh(_charSelector->GetCurrentSkin());
+    _overallHighScore = Store().GetScoreTotalHigh();
+    _zedrikHighScore = Store().GetScoreZedrikHigh();
+    _rawDistIntroMinus = Tuning().distBeforeFirstDoor * scoreMultiplier;
+    const auto standsAt = [](float record) {
+        return Tuning().distBeforeFirstDoor + record / scoreMultiplier;
+    };
+    _currentSkinHighScoreZDIST = standsAt(_currentSkinHighScore);
+    _overallHighScoreZDIST = standsAt(_overallHighScore);
+    _zedrikHighScoreZDIST = standsAt(_zedrikHighScore);
+    _spawner->SetHighScoreLines(Markers());
 }
 
 void Score::SpawnHighScoreLines() {
     using Kind = HighScoreLineV2::MarkerType;
-    const auto place = [this](const Ref<Object>& marker, Kind kind, float record,
+    const auto place = [this](const Ref<Object>& marker, float zDist, Kind kind, float record,
                               const CharacterInstance& holder) {
         if (!marker) return;
-        const float ahead = (record - _previousFloorScore) / scoreMultiplier;
-        marker->SetPosition({0, 0, Tuning().distBeforeFirstDoor + ahead});
+        marker->SetPosition({0, 0, zDist - _previousFloorScore / scoreMultiplier});
         marker->SetActive(true);
         marker->Get<HighScoreLineV2>()->Load(kind, record, holder);
     };
-    const CharacterInstance& skin = Characters(GetScene()).GetCurrentSkin();
-    const float ownBest = Store().GetScoreSkinHigh(skin);
-    if (ownBest > 0) place(highScoreLineSkin, Kind::Skin, ownBest, skin);
-    if (const float best = Store().GetScoreTotalHigh(); best > ownBest) {
-        const auto holder = Characters(GetScene()).GetHighScoreSkin();
-        if (holder) place(highScoreLineOverall, Kind::Overall, best, *holder);
+    if (_currentSkinHighScore > 0) {
+        place(highScoreLineSkin, _currentSkinHighScoreZDIST, Kind::Skin, _currentSkinHighScore,
+              _charSelector->GetCurrentSkin());
     }
-    if (const float best = Store().GetScoreZedrikHigh(); best > 0) {
-        place(highScoreLineZedrik, Kind::Zedrik, best, *Tuning().zedrikSkin);
+    const auto holder = _charSelector->GetHighScoreSkin();
+    if (_currentSkinHighScoreZDIST < _overallHighScoreZDIST && holder) {
+        place(highScoreLineOverall, _overallHighScoreZDIST, Kind::Overall, _overallHighScore,
+              *holder);
+    }
+    if (_zedrikHighScore > 0) {
+        place(highScoreLineZedrik, _zedrikHighScoreZDIST, Kind::Zedrik, _zedrikHighScore,
+              *Tuning().zedrikSkin);
     }
 }
 
@@ -84,11 +103,26 @@ void Score::Update() {
     const float z = _scoreTrans->Position().z;
     if (std::isnan(z)) return LogError("SCORE IS NaN – ABANDON SCORE");
 
-    float score = (z - Tuning().distBeforeFirstDoor) * scoreMultiplier + _previousFloorScore +
-                  _runningScoreResetVal;
-    if (_deathScore) score = std::min(score, *_deathScore + Tuning().maxPointsToGainAfterDeath);
-    _currentRawDistance = std::max(_currentRawDistance, score);
-    _gameCanvas->UpdateScore(_currentRawDistance);
+    float score =
+        z * scoreMultiplier + _previousFloorScore + _runningScoreResetVal - _rawDistIntroMinus;
+    // Running back, or a body falling back, never lowers it.
+    if (score < _cachedDistance) {
+        score = _cachedDistance;
+    } else {
+        _cachedDistance = score;
+    }
+    _currentRawDistance = score;
+    if (_deathScore) {
+        score = std::min(score, *_deathScore + Tuning().maxPointsToGainAfterDeath);
+        _currentRawDistance = score;
+    }
+    _gameCanvas->UpdateScore(score);
+}
+
+void Score::OnCoordinateReset(float /*distance*/) {
+    // From here the score counts on from what it is now. It does not jump as long as the shift
+    // brings the measured point to z = 0, where the scene's reset target stands.
+    _runningScoreResetVal = _currentRawDistance - _previousFloorScore + _rawDistIntroMinus;
 }
 
 void Score::OnPlayerKilled() {
@@ -97,18 +131,20 @@ void Score::OnPlayerKilled() {
 }
 
 void Score::OnSaveHighScore() {
-    _isHighScore = Store().SaveHighScoreIfApplicable(_currentRawDistance,
-                                                     Characters(GetScene()).GetCurrentSkin());
+    _isHighScore =
+        Store().SaveHighScoreIfApplicable(_currentRawDistance, _charSelector->GetCurrentSkin());
 }
 
 void Score::OnRoundReset() {
-    _currentRawDistance = _previousFloorScore = _runningScoreResetVal = 0;
+    _cachedDistance = _rawDistIntroMinus = _runningScoreResetVal = 0;
+    _previousFloorScore = _currentRawDistance = 0;
     _deathScore.reset();
-    _isScoring = false;
-    _canRoll = true;
-    CancelCall("EndScoring");
-    for (const Ref<Object>& marker : Markers()) marker->SetActive(false);
     _gameCanvas->ResetScore();
+    _canRoll = true;
+    for (const Ref<Object>& marker : Markers()) marker->SetActive(false);
+    CancelCall("EndScoring");
+    _isScoring = false;
+    LoadHighScores();
 }
 
 std::vector<Ref<Object>> Score::Markers() const {
@@ -118,34 +154,46 @@ std::vector<Ref<Object>> Score::Markers() const {
 }
 
 void Score::StartScoreRoll() {
-    if (std::exchange(_canRoll, false)) StartSequence(RollScore());
+    if (_canRoll) StartSequence(RollScore());
 }
 
 Sequence Score::RollScore() {
-    // In doubles, or the first small steps would be lost on a total of many kilometres.
-    const double start = Store().GetScoreSkinCumulative(Characters(GetScene()).GetCurrentSkin());
-    const double target = start + _currentRawDistance;
-    double tally = start;
-    float step = Tuning().scoreScreenRollRate * Time().delta;
+    // In doubles, or the small first steps would be lost on a total of many kilometres.
+    const double previous = Store().GetScoreSkinCumulative(_charSelector->GetCurrentSkin());
+    const double target = previous + _currentRawDistance;
+    double tally = previous;
+    double sinceAdded = 0;
+    const double turnPoint = (target - previous) * 0.5;
+    _canRoll = false;
+    float increment = _rollIncrement * Time().delta;
+    bool rollingUp = true;
     Events::AUDIO_TALLY_BEGIN.FireEvent("scoreTally");
 
     while (tally < target) {
         if (Service<Ui>().WasPressed()) {
-            Store().SaveUIScoreSkip();
+            SkipRoll(static_cast<float>(target));
             tally = target;
-            _postgame->ReportScoreRoll(static_cast<float>(tally));
             co_await NextFrame();
         }
         // It speeds up over the first half and slows down over the second.
-        const bool speedingUp = tally <= (start + target) / 2;
-        const float change = Tuning().scoreScreenRollRate * Time().delta;
-        tally += step;
-        step = speedingUp ? step + change : std::max(step - change, kSlowestRoll);
+        if (rollingUp && sinceAdded > turnPoint) rollingUp = false;
+        tally += increment;
+        sinceAdded += increment;
+        const float change = _rollIncrement * Time().delta;
+        increment = rollingUp ? increment + change : std::max(increment - change, kSlowestRoll);
         _postgame->ReportScoreRoll(static_cast<float>(tally));
         co_await NextFrame();
     }
+    SaveScoreDataAndFinishRoll();
+}
 
-    Store().SaveRoundScore(_currentRawDistance, Characters(GetScene()).GetCurrentSkin());
+void Score::SkipRoll(float target) {
+    Store().SaveUIScoreSkip();
+    _postgame->ReportScoreRoll(target);
+}
+
+void Score::SaveScoreDataAndFinishRoll() {
+    Store().SaveRoundScore(_currentRawDistance, _charSelector->GetCurrentSkin());
     _postgame->FinishRoll(_isHighScore);
     Events::AUDIO_TALLY_END.FireEvent("scoreTally");
 }

@@ -4,6 +4,8 @@
 
 namespace klomb {
 
+class CharacterLoader;
+class EntitySpawner;
 class Postgame;
 class UICanvas;
 
@@ -28,29 +30,46 @@ public:
     void SetContinueScore(float score) { _previousFloorScore = score; }
     /// Once a round. The round's distance is stored when the roll ends.
     void StartScoreRoll();
+    void EndScoring() { _isScoring = false; }
 
 private:
     void Load();
     void OnPlayerSet(Object& player);
+    void LoadHighScores();
     void SpawnHighScoreLines();
     void OnControlStarted();
-    void OnCoordinateReset(float distance) { _runningScoreResetVal += distance * scoreMultiplier; }
+    void OnCoordinateReset(float distance);
     void OnPlayerKilled();
-    void EndScoring() { _isScoring = false; }
     void OnSaveHighScore();
     void OnRoundReset();
     std::vector<Ref<Object>> Markers() const;
     Sequence RollScore();
+    void SkipRoll(float target);
+    void SaveScoreDataAndFinishRoll();
 
     Ref<UICanvas> _gameCanvas;
     Ref<Postgame> _postgame;
+    Ref<CharacterLoader> _charSelector;
+    Ref<EntitySpawner> _spawner;
     Ref<Object> _playerTrans;
     Ref<Object> _scoreTrans;  ///< what is measured; it flies on with the body
 
+    // In metres
     float _currentRawDistance = 0;
-    float _previousFloorScore = 0;
-    float _runningScoreResetVal = 0;  ///< the metres that origin shifts have taken away
-    std::optional<float> _deathScore;
+    float _rawDistIntroMinus = 0;      ///< the run-up to the lobby door, which does not count
+    float _runningScoreResetVal = 0;   ///< carried over the origin shifts
+    float _previousFloorScore = 0;     ///< where this run starts: 0, or a continued floor's score
+    float _cachedDistance = 0;         ///< the highest yet, which the score never falls below
+    std::optional<float> _deathScore;  ///< empty while the runner lives
+    float _currentSkinHighScore = 0;
+    float _overallHighScore = 0;
+    float _zedrikHighScore = 0;
+    // Where the markers stand for a run from the lobby, in units
+    float _currentSkinHighScoreZDIST = 0;
+    float _overallHighScoreZDIST = 0;
+    float _zedrikHighScoreZDIST = 0;
+
+    float _rollIncrement = 0.5f;  ///< how fast the roll's steps grow and shrink, from the tuning
     bool _isScoring = false;
     bool _isHighScore = false;
     bool _canRoll = true;

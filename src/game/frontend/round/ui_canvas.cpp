@@ -67,21 +67,24 @@ void UICanvas::Subscribe() {
 
 void UICanvas::Load() {
     _pregame = GetScene().Find<Pregame>(objects::kLoader);
+    _pregameAnimator = pregamePanel->Get<Animator>();
+    _gameAnimator = gamePanel->Get<Animator>();
+    _postgameAnimator = postgamePanel->Get<Animator>();
     introPanel->SetActive(!DisableIntro);
-    if (DisableIntro) pregamePanel->Get<Animator>()->SetTrigger("Quickstart");
+    if (DisableIntro) _pregameAnimator->SetTrigger("Quickstart");
     ShowHappyQuote();
     PlaySound("intro");
 }
 
 void UICanvas::OnPlayerSet(Object& player) {
     _motor = player.Get<CharacterMotor>();
-    _currentAbility = Characters(GetScene()).GetCurrentSkin().ability;
+    _currentAbility = Characters(GetScene()).GetCurrentAbility();
 }
 
 void UICanvas::StartGameButtonPressed() {
     if (!_canStart) return;
     highScoreFloor->Enable();
-    pregamePanel->Get<Animator>()->Play("Out");
+    _pregameAnimator->Play("Out");
     cameraAnimator->Play("Game Start");
     _pregame->StartPregameTimer();
     _canStart = false;
@@ -93,7 +96,7 @@ void UICanvas::StartGameButtonPressed() {
 
 void UICanvas::MysteryBoxButtonPressed() {
     cameraAnimator->SetTrigger("GiftIn");
-    pregamePanel->Get<Animator>()->Play("Out");
+    _pregameAnimator->Play("Out");
 }
 
 void UICanvas::StartFromReset() {
@@ -127,7 +130,7 @@ void UICanvas::ShowHappyQuote() {
 void UICanvas::OnControlStarted() {
     ShowHappyQuote();
     gamePanel->SetActive(true);
-    gamePanel->Get<Animator>()->Play("In");
+    _gameAnimator->Play("In");
     scoreText->Owner().SetActive(true);
     abilityButton->SetActive(true);
     ShowStick(Store().GetCurrentControlMode() == SaveDataController::kStickControl);
@@ -138,7 +141,7 @@ void UICanvas::UpdateScore(float score) {
 }
 
 void UICanvas::ResetScore() {
-    scoreText->text = "0";
+    scoreText->text.assign(1, '0');  // not from a literal, which GCC 12 warns of here for nothing
 }
 
 void UICanvas::AbilityButtonPressed() {
@@ -180,8 +183,8 @@ void UICanvas::OnPlayerKilled() {
 void UICanvas::OnPostscore() {
     PlaySound("gameOver");
     postgamePanel->SetActive(true);
-    gamePanel->Get<Animator>()->Play("Main UI Out");
-    postgamePanel->Get<Animator>()->Play("In");
+    _gameAnimator->Play("Main UI Out");
+    _postgameAnimator->Play("In");
 }
 
 void UICanvas::MenuButtonPressed() {
@@ -212,7 +215,7 @@ void UICanvas::OnRoundReset(ResetType type) {
     _isLoadingMenu = false;
     scoreText->Owner().SetActive(false);
     if (type == ResetType::ContinueRound) return;
-    if (type == ResetType::Menu) pregamePanel->Get<Animator>()->Play("In");
+    if (type == ResetType::Menu) _pregameAnimator->Play("In");
     postgamePanel->SetActive(false);
     highScoreFloor->Enable();
 }

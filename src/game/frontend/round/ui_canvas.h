@@ -75,6 +75,9 @@ private:
     Sequence MenuReset();
 
     Ref<Pregame> _pregame;
+    Ref<Animator> _pregameAnimator;
+    Ref<Animator> _gameAnimator;
+    Ref<Animator> _postgameAnimator;
     Ref<CharacterMotor> _motor;
     CharacterInstance::CharacterPower _currentAbility{};
     bool _isLoadingMenu = false;  ///< a transition is under way
