@@ -56,10 +56,10 @@ void EntitySpawner::Validate(const Json& where, const Reader& reader) const {
 
 void EntitySpawner::Subscribe() {
     Listen(Events::LOAD_1_SCRIPTS, this, &EntitySpawner::Load);
-    Listen(Events::ROUND_STARTED, this, &EntitySpawner::BeginSpawnChecking);
+    Listen(Events::ROUND_STARTED, this, &EntitySpawner::OnRoundStarted);
     Listen(Events::SET_STARTING_FLOOR, this, &EntitySpawner::OnSetStartingFloor);
     Listen(Events::COORDINATE_RESET, this, &EntitySpawner::OnCoordinateReset);
-    Listen(Events::PLAYER_KILLED, this, &EntitySpawner::EndSpawnChecking);
+    Listen(Events::PLAYER_KILLED, this, &EntitySpawner::OnPlayerKilled);
     Listen(Events::ROUND_RESET, this, &EntitySpawner::OnRoundReset);
 }
 
@@ -70,6 +70,7 @@ void EntitySpawner::Load() {
     _rightFloorLinePosRef = scene.Find(objects::kRightBarDefault);
     _entitySave = scene.Find<EntitySaveDataController>(objects::kDataController);
     _themeCont = scene.Find<ThemeController>(objects::kThemeController);
+    _floorLength = Tuning().floorLength;
     _sections = {scene.GetContent(), trapSectionPrefabFolder, Tuning().discreeteFloors, Json()};
     PrespawnTrapTypes();
 }
@@ -122,7 +123,7 @@ Sequence EntitySpawner::CheckForSectionSpawn() {
 }
 
 Sequence EntitySpawner::SpawnTrapSection() {
-    const float room = Tuning().floorLength - _distSinceLastFloor;
+    const float room = _floorLength - _distSinceLastFloor;
     const TrapSectionGameData* section = Rng().Chance(Tuning().rewardSectionSpawnChance)
                                              ? GetRewardSectionToSpawn(room)
                                              : GetTrapSectionToSpawn(room);
@@ -200,19 +201,23 @@ void EntitySpawner::BeginFloor(int floor, Vec3 doorPosition) {
     SetFloorLinesNewPos(doorPosition, floor - 1);
 }
 
+// The floor behind the first door has the lobby's colour; past the last colour, it repeats.
 void EntitySpawner::SetFloorLinesNewPos(Vec3 newDoorPos, int materialIndex) {
-    const auto material = [this](int index) {
-        const int last = static_cast<int>(floorLineMaterials.size()) - 1;
-        return index < 0 ? lobbyFloorLineMat : floorLineMaterials.at(std::min(index, last));
+    const auto floorMaterial = [this](int index) {
+        return floorLineMaterials.at(
+            std::clamp(index, 0, static_cast<int>(floorLineMaterials.size()) - 1));
     };
-    const auto lay = [&](Object& line, const Object& home, int index) {
-        line.Child(0).Get<Drawable>()->material = material(index);
+    const Asset<Material> ahead = floorMaterial(materialIndex);
+    const Asset<Material> behind =
+        materialIndex < 1 ? lobbyFloorLineMat : floorMaterial(materialIndex - 1);
+    const auto lay = [&](Object& line, const Object& home, Asset<Material> material) {
+        line.Child(0).Get<Drawable>()->material = material;
         line.SetPosition({home.Position().x, home.Position().y, newDoorPos.z});
     };
-    lay(*leftFloorAheadLine, *_leftFloorLinePosRef, materialIndex);
-    lay(*rightFloorAheadLine, *_rightFloorLinePosRef, materialIndex);
-    lay(*leftFloorBehindLine, *_leftFloorLinePosRef, materialIndex - 1);
-    lay(*rightFloorBehindLine, *_rightFloorLinePosRef, materialIndex - 1);
+    lay(*leftFloorAheadLine, *_leftFloorLinePosRef, ahead);
+    lay(*rightFloorAheadLine, *_rightFloorLinePosRef, ahead);
+    lay(*leftFloorBehindLine, *_leftFloorLinePosRef, behind);
+    lay(*rightFloorBehindLine, *_rightFloorLinePosRef, behind);
 }
 
 }  // namespace klomb

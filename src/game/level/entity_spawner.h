@@ -48,6 +48,8 @@ public:
 private:
     void Load();
     void PrespawnTrapTypes();
+    void OnRoundStarted() { BeginSpawnChecking(); }
+    void OnPlayerKilled() { EndSpawnChecking(); }
     void BeginSpawnChecking();
     void EndSpawnChecking();
     void OnCoordinateReset(float distance);
@@ -71,6 +73,7 @@ private:
 
     int _currentFloor = 1;
     bool _canSpawn = true;  ///< false while a section is being placed
+    float _floorLength = 0;
     float _distSinceLastFloor = 0;
     float _nextDoorGraceDistance = 0;  ///< kept free in front of the next door
     float _currentSpawnLineZ = 0;

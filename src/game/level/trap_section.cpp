@@ -10,6 +10,8 @@ void TrapSection::Describe(Schema<TrapSection>& schema) {
     schema.Field("minimumFloor", &TrapSection::minimumFloor);
     schema.Field("maximumFloor", &TrapSection::maximumFloor);
     schema.Field("sectionType", &TrapSection::sectionType);
+    schema.Field("_startBoundary", &TrapSection::_startBoundary);
+    schema.Field("_endBoundary", &TrapSection::_endBoundary);
     schema.Field("actualLength", &TrapSection::actualLength);
     schema.Field("spawnChance", &TrapSection::spawnChance);
 }

@@ -17,6 +17,8 @@ public:
     int minimumFloor = 0;
     int maximumFloor = 0;
     SectionType sectionType = SectionType::Trap;
+    Ref<Object> _startBoundary;
+    Ref<Object> _endBoundary;
     float actualLength = 0;
     int spawnChance = 1;
 

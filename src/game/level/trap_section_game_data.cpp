@@ -1,8 +1,31 @@
 #include "game/level/trap_section_game_data.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/template.h"
+#include "game/model/entities.h"
+#include "game/model/tags.h"
 
 namespace klomb {
+namespace {
+
+/// Why the spawner could not hand an entity its data string; empty if it can.
+std::string RowProblem(const Template& entity, const std::string& data) {
+    const std::string& tag = entity.Prototype().tag;
+    bool carried = false;
+    if (tag == tags::kLevelTrap) {
+        carried = bool(entity.Get<EntityTrap>());
+    } else if (tag == tags::kLevelClutter) {
+        carried = bool(entity.Get<EntityClutter>());
+    } else if (tag == tags::kLevelPickup) {
+        carried = bool(entity.Get<EntityPickup>());
+    } else {
+        return data.empty() ? "" : "takes no data";
+    }
+    return carried ? "" : fmt::format("is tagged {} but has no carrier for it", tag);
+}
+
+}  // namespace
 
 void Read(const Json& json, SectionRow& row, const Reader& reader) {
     std::span<const Json> cells = json.AsArray();
@@ -36,6 +59,14 @@ void TrapSectionGameData::Validate(const Json& where, const Reader&) const {
     if (_sectionLength <= 0) where.Fail("a section's length must be above 0");
     if (_minFloor > _maxFloor) where.Fail("minFloor is above maxFloor");
     if (_spawnChance < 0) where.Fail("spawnChance is negative");
+    const Json& rows = where.Find("rows") ? *where.Find("rows") : where;
+    for (size_t i = 0; i < _trapComponentPrefabs.size(); ++i) {
+        const Template& entity = *_trapComponentPrefabs[i];
+        const std::string problem = RowProblem(entity, _sectionEntityData[i]);
+        if (problem.empty()) continue;
+        const std::string name = entity.FileName().empty() ? "its template" : entity.FileName();
+        rows.Fail(fmt::format("row {}: {} {}", i + 1, name, problem));
+    }
 }
 
 std::vector<SectionRow> TrapSectionGameData::GetRows() const {

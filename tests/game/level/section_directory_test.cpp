@@ -74,13 +74,34 @@ TEST_F(SectionDirectoryTest, AFloorWithNothingToDrawIsAContentError) {
 }
 
 TEST_F(SectionDirectoryTest, RowsMayLeaveOutTurnScaleAndData) {
-    Add("rows",
-        R"("rows": [[{}, [1, 2, 3]], [{}, [0, 0, 4], "1,0"], [{}, [0, 0, 5], 90, 2, "7"]])");
+    content.Provide("clerk.json",
+                    R"({ "tag": "LEVEL_clutter", "components": { "EntityClutter": {} } })");
+    Add("rows", R"("rows": [["clerk", [1, 2, 3]], ["clerk", [0, 0, 4], "1,0"],
+        ["clerk", [0, 0, 5], 90, 2, "7"]])");
     const auto section = content.Load<Template>("plans/rows").Get<TrapSectionGameData>();
     EXPECT_THAT(section->GetTrapZDistances(), testing::ElementsAre(3, 4, 5));
     EXPECT_THAT(section->GetSectionEntityData(), testing::ElementsAre("", "1,0", "7"));
     EXPECT_THAT(section->GetTrapSizes(), testing::ElementsAre(kOne, kOne, Vec3(2)));
     EXPECT_NEAR(ToEuler(section->GetTrapRotations()[2]).y, 90, 0.01);
+}
+
+TEST_F(SectionDirectoryTest, ARowWhoseDataWouldBeLostIsAContentError) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"([{ "tag": "LEVEL_trap", "components": { "EntityClutter": {} } }, [0, 0, 1]])",
+         "row 1: its template is tagged LEVEL_trap but has no carrier for it"},
+        {R"([{}, [0, 0, 1]], [{ "tag": "Post" }, [0, 0, 2], "1,0"])",
+         "row 2: its template takes no data"},
+    };
+    for (const auto& [rows, problem] : cases) {
+        EXPECT_THAT(
+            [&] {
+                content.Load<Template>(Json::Parse(
+                    fmt::format(R"({{ "base": "sections/_section", "with": {{ "rows": [{}] }} }})",
+                                rows),
+                    "test"));
+            },
+            ThrowsMessage<DataError>(HasSubstr(problem)));
+    }
 }
 
 }  // namespace

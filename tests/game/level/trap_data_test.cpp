@@ -1,10 +1,25 @@
+#include <map>
+
 #include "engine/animation/animator.h"
 #include "game/game.h"
+#include "game/level/traps/trap_triggers.h"
 #include "game/model/entities.h"
 #include "support/stage.h"
 
 namespace klomb {
 namespace {
+
+/// Counts the messages that set a trap off.
+class Ear final : public Component {
+public:
+    std::map<std::string, int> heard;
+
+    static void Describe(Schema<Ear>& schema) {
+        for (const auto name : {"ActivateTriggeredTrap", "ActivateTrap"}) {
+            schema.Method(name, [name](Ear& ear) { ++ear.heard[name]; });
+        }
+    }
+};
 
 class TrapDataTest : public testing::Test, public Stage {
 protected:
@@ -56,6 +71,47 @@ TEST_F(TrapDataTest, ABearTrapSnapsOnceAfterItsDelay) {
         jaws.Owner().Send("ActivateTriggeredTrap");
         RunSeconds(0.4f);
         EXPECT_EQ(jaws.CurrentState(), "Open") << data;
+    }
+}
+
+TEST_F(TrapDataTest, ALoopingTrapTakesNoDataFromTheOlderCarrier) {
+    Object& trap = Spawn(R"({ "components": { "EntityData": {}, "TrapPendulumData": {},
+        "Animator": { "machine": { "loop": true, "length": 100 } } } })");
+    trap.Get<EntityData>()->SetEntityData("2,0.5");
+    RunFrames(1);
+    EXPECT_EQ(trap.Get<Animator>()->speed, 1);
+    EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+TEST_F(TrapDataTest, ALiveTriggerIsSetOffByDebrisOnly) {
+    Object& trap =
+        Spawn(R"({ "children": [{ "name": "Volume", "children": [{ "name": "Blade" }] }] })");
+    Ear& ear = trap.Add<Ear>();
+    auto& trigger = trap.Find("Volume")->Add<TrapUtilityLiveTrigger>();
+    const std::pair<Object*, int> visitors[] = {
+        {&Spawn(R"({ "children": [{ "name": "Chip" }] })").Child(0), 1},
+        {&Spawn(R"({ "tag": "Floor", "children": [{ "name": "Tile" }] })").Child(0), 0},
+        {&Spawn(R"({ "tag": "Player", "children": [{ "name": "Shin" }] })").Child(0), 0},
+        {&*trap.Find("Volume/Blade"), 0},
+    };
+    for (const auto& [visitor, messages] : visitors) {
+        ear.heard.clear();
+        trigger.OnTriggerEnter({*visitor, kZero});
+        EXPECT_EQ(ear.heard["ActivateTriggeredTrap"], messages) << visitor->name;
+    }
+}
+
+TEST_F(TrapDataTest, ATriggerHelperTellsItsAncestorsOfTheRunnersFirstVisit) {
+    Object& trap = Spawn(R"({ "children": [{ "name": "Volume" }] })");
+    Object& volume = *trap.Find("Volume");
+    Ear& root = trap.Add<Ear>();
+    Ear& own = volume.Add<Ear>();
+    auto& helper = volume.Add<TrapTriggerHelper>();
+    Object& stranger = Spawn("{}");
+    Object& runner = Spawn(R"({ "tag": "Player" })");
+    for (Object* visitor : {&stranger, &runner, &runner}) helper.OnTriggerEnter({*visitor, kZero});
+    for (const Ear* told : {&root, &own}) {
+        EXPECT_THAT(told->heard, testing::ElementsAre(testing::Pair("ActivateTrap", 1)));
     }
 }
 

@@ -45,7 +45,15 @@ class TrapTenderizerData final : public LoopingTrap {
 public:
     static void Describe(Schema<TrapTenderizerData>& schema);
 
-    void ImpactAudio() { Owner().Get<AudioSource>()->Play(); }
+    /// Plays whatever its own source holds. Until the trap has been placed it is silent.
+    void ImpactAudio() {
+        if (_audioSource) _audioSource->Play();
+    }
+
+private:
+    void Initialize() override { _audioSource = Owner().Get<AudioSource>(); }
+
+    Ref<AudioSource> _audioSource;
 };
 
 }  // namespace klomb

@@ -17,10 +17,12 @@ void TrapBehaviour::OnCreate() {
     if (!_animator) _animator = Owner().Get<Animator>();
 }
 
+// An older carrier sends the message too; a trap that it carries has no data for this one.
 void TrapBehaviour::ReceiveEntityData() {
-    const std::string& dataString = Owner().Get<EntityTrap>()->dataString;
+    const Ref<EntityTrap> carrier = Owner().Get<EntityTrap>();
+    if (!carrier) return;
     Initialize();
-    if (!dataString.empty()) UseData(dataString);
+    if (!carrier->dataString.empty()) UseData(carrier->dataString);
 }
 
 void TrapBehaviour::SetOffOnce() {
