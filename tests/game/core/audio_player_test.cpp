@@ -157,6 +157,28 @@ TEST_F(GameSound, EveryNameOfAnEffectPlaysItsOwnClip) {
     }
 }
 
+TEST_F(GameSound, TheTurkeyHatClucksUntilDeathAndAnAdSilencesTheRound) {
+    Player().SetPlayerSkin(man);
+    const AudioSource& steps = *scene.Find<AudioSource>("FootstepSource");
+    Events::APPLY_HAT_EFFECT.FireEvent(SpecialEffect::TurkeySounds);
+    Events::AUDIO_PLAY_FOOTSOUND.FireEvent("run");
+    EXPECT_THAT(PayloadText(steps.clip), testing::StartsWith("chicken_sounds"));
+    const auto [clip, pitch] = std::pair(steps.clip, steps.pitch);
+    Events::AUDIO_PLAY_FOOTSOUND.FireEvent("skid");  // any other kind steps again
+    EXPECT_TRUE(steps.clip == clip && steps.pitch == pitch && steps.IsPlaying());
+
+    Events::PLAYER_KILLED.FireEvent();
+    EXPECT_EQ(Clip(0), "chicken_death");
+    Events::AUDIO_PLAY_FOOTSOUND.FireEvent("walk");
+    EXPECT_THAT(PayloadText(steps.clip), testing::StartsWith("steps_soft"));
+    EXPECT_TRUE(steps.pitch >= 0.6f && steps.pitch <= 0.8f);
+
+    Events::AD_BEGIN.FireEvent();
+    EXPECT_EQ(Level("roundAudioVol"), -77);
+    Events::AD_END.FireEvent(false, AdSource::PostgameGemsBonus);
+    EXPECT_EQ(Level("roundAudioVol"), 0);
+}
+
 TEST_F(GameSound, TheMusicIsALongLoop) {
     const AudioSource& music = *scene.Find<AudioSource>("MusicAudioSource");
     EXPECT_TRUE(music.loop && music.IsPlaying());
