@@ -17,8 +17,6 @@ public:
     int minimumFloor = 0;
     int maximumFloor = 0;
     SectionType sectionType = SectionType::Trap;
-    Ref<Object> _startBoundary;
-    Ref<Object> _endBoundary;
     float actualLength = 0;
     int spawnChance = 1;
 
@@ -30,6 +28,11 @@ public:
     Ref<Object> GetTrapsParent() const { return Owner().Find("_TRAPS"); }
     Ref<Object> GetClutterParent() const { return Owner().Find("_CLUTTER"); }
     Ref<Object> GetPickupsParent() const { return Owner().Find("_PICKUPS"); }
+
+private:
+    // Where the designer put the section's ends.
+    Ref<Object> _startBoundary;
+    Ref<Object> _endBoundary;
 };
 
 }  // namespace klomb
