@@ -63,7 +63,7 @@ void CharacterMotor::Start() {
     _leftXLimit = scene.Find("TopBoundary")->Position().x;
     _rightXLimit = scene.Find("BottomBoundary")->Position().x;
     _airShadow = scene.Spawn(tuning.characterAirShadowPrefab, Owner());
-    _airShadow->SetPosition(Owner().Position() * Vec3(1, 0, 1) + kUp * kShadowHeight);
+    PlaceAirShadow();  // at its size on the floor, so that a jump never shows it whole
     _airShadow->SetActive(false);
 }
 
