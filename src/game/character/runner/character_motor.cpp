@@ -144,7 +144,7 @@ void CharacterMotor::MotorJump(float jumpForce) {
     _airShadow->SetActive(true);
     characterAnimator->SetTrigger("JumpAir");
     _rb->velocity = kZero;
-    OnBounceBegin(jumpForce);
+    Push(jumpForce);
 }
 
 void CharacterMotor::OnRoundInitializaed() {
@@ -184,10 +184,13 @@ void CharacterMotor::OnRoundReset() {
 }
 
 void CharacterMotor::OnBounceBegin(float force) {
-    // Without control nothing would pull the runner down again.
-    if (!_hasControl) return;
-    _rb->AddForce(kUp * force, ForceMode::Impulse);
+    Push(force);
     _airShadow->SetActive(true);
+}
+
+void CharacterMotor::Push(float upward) {
+    // Without control nothing would pull the runner down again.
+    if (_hasControl) _rb->AddForce(kUp * upward, ForceMode::Impulse);
 }
 
 void CharacterMotor::OnSetStartingFloor(int floor) {
