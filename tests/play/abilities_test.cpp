@@ -165,6 +165,9 @@ TEST_F(Abilities, DoubleDownHasNoButtonButShowsItsMeter) {
     }
     EXPECT_EQ(Refusals(), 0);
     EXPECT_EQ(Motor().GetCurrentCharacterState(), State::Running);
+
+    Die();
+    EXPECT_THAT(Gauges(), IsEmpty());
 }
 
 TEST_F(Abilities, CountsEachJumpOnceAcrossAContinue) {

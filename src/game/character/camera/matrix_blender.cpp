@@ -19,8 +19,9 @@ void MatrixBlender::Subscribe() {
 }
 
 void MatrixBlender::Start() {
-    _orthoMatrix = orthoCam->Lens(_rez.x / _rez.y);
-    _perspectiveMatrix = perspCam->Lens(_rez.x / _rez.y);
+    _aspect = _rez.x / _rez.y;
+    _orthoMatrix = orthoCam->Lens(_aspect);
+    _perspectiveMatrix = perspCam->Lens(_aspect);
     _cam = Owner().Get<Camera>();
     _cam->projection = _perspectiveMatrix;
 }

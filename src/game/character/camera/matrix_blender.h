@@ -35,10 +35,11 @@ private:
     Sequence LerpFromTo(Mat4 from, Mat4 to, float duration);
     void ShowOnly(const Ref<Camera>& shown);
 
-    Ref<Camera> _cam;
     Mat4 _orthoMatrix{1};
     Mat4 _perspectiveMatrix{1};
-    Vec2 _rez{9, 16};
+    float _aspect = 9.0f / 16;  ///< width over height
+    Ref<Camera> _cam;
+    Vec2 _rez{9, 16};  ///< the screen, from the boot
     bool _isOrtho = false;
     /// The run camera is already up, so the next start needs no blend.
     bool _holdTransition = false;

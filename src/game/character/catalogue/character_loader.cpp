@@ -11,6 +11,7 @@
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/fatalities/character_fatalities.h"
+#include "game/frontend/rewards/gems_controller.h"
 #include "game/model/ref_name.h"
 
 namespace klomb {
@@ -29,6 +30,9 @@ CharacterLoader& Characters(const Scene& scene) {
 void CharacterLoader::Describe(Schema<CharacterLoader>& schema) {
     schema.Required("respawnPoint", &CharacterLoader::respawnPoint);
     schema.Required("audioPlayer", &CharacterLoader::audioPlayer);
+    schema.Field("rewardPanel", &CharacterLoader::rewardPanel);
+    schema.Field("confirmGemPurchasePanelYes", &CharacterLoader::confirmGemPurchasePanelYes);
+    schema.Field("confirmGemPurchasePanelNo", &CharacterLoader::confirmGemPurchasePanelNo);
 }
 
 void CharacterLoader::Subscribe() {
@@ -66,10 +70,6 @@ void CharacterLoader::SetSkinsLockLists() {
     for (const Ref<CharacterInstance>& skin : _characterLibrary->characterList) {
         (IsUnlocked(skin) ? _unlockedSkinList : _lockedSkinList).push_back(skin);
     }
-}
-
-Ref<CharacterMotor> CharacterLoader::GetCurrentCharacterMotor() const {
-    return _currentPlayer->Get<CharacterMotor>();
 }
 
 Ref<CharacterInstance> CharacterLoader::GetSkinFromRefName(std::string_view refName) const {
@@ -112,10 +112,13 @@ void CharacterLoader::ReloadSavedSkin() {
 }
 
 void CharacterLoader::SpawnCharacterSkinModel(CharacterInstance& character) {
-    Object& runner =
-        GetScene().Spawn(character.spawnPrefab, respawnPoint->Position(), FromEuler({0, 180, 0}));
-    runner.Get<CharacterFatalities>()->SetCharacter(character);
-    AbilityController::AddTo(*runner.Get<CharacterMotor>(), character.ability);
+    Object& runner = GetScene().Spawn(character.spawnPrefab, respawnPoint->Position());
+    runner.SetLocalEulerAngles({0, 180, 0});  // facing the camera
+    _currentVariantSwitcher = runner.GetBelow<VariantSwitcher>();
+    _currentMotor = runner.Get<CharacterMotor>();
+    _currentFatalities = runner.Get<CharacterFatalities>();
+    _currentFatalities->SetCharacter(character);
+    AbilityController::AddTo(*_currentMotor, character.ability);
     _currentSkin = character;
     SaveSelectedSkin(runner);
 
@@ -125,7 +128,7 @@ void CharacterLoader::SpawnCharacterSkinModel(CharacterInstance& character) {
 
 void CharacterLoader::SwitchVariant(int variant) {
     _currentVariant = variant;
-    VariantSwitcher& switcher = *_currentPlayer->GetBelow<VariantSwitcher>();
+    VariantSwitcher& switcher = *_currentVariantSwitcher;
     if (variant == CharacterInstance::kNormalVariant) switcher.SwitchToDefaultVariant();
     if (variant == CharacterInstance::kSilverVariant) switcher.SwitchToSilverVariant();
     if (variant == CharacterInstance::kGoldVariant) switcher.SwitchToGoldVariant();
@@ -141,9 +144,45 @@ void CharacterLoader::SaveCurrentEquippedHat() {
     const Ref<HatInstance> hat = Hats().GetCurrentEquippedHat();
     Events::APPLY_HAT_EFFECT.FireEvent(hat ? hat->hatEffect : SpecialEffect::None);
 
+    if (!_currentFatalities) return;
     const bool isWorn = hat && hat->refName != kNoHatRefName;
-    _currentPlayer->Get<CharacterFatalities>()->SetEquippedHat(
-        isWorn ? hat : nullptr, isWorn ? Hats().GetCurrentHatGameObject() : nullptr);
+    _currentFatalities->SetEquippedHat(isWorn ? hat : nullptr,
+                                       isWorn ? Hats().GetCurrentHatGameObject() : nullptr);
+}
+
+void CharacterLoader::UnlockCharacterCheck(const CharacterInstance& character) {
+    if (rewardPanel) rewardPanel->SetActive(true);
+    const std::string_view hat = character.defaultHat ? character.defaultHat->refName : kNoRefName;
+    if (hat != kNoRefName && hat != kNoHatRefName) {
+        Events::GIVE_REWARD.FireEvent(RewardType::SkinAndHat,
+                                      fmt::format("{}*{}", character.refName, hat));
+    } else {
+        Events::GIVE_REWARD.FireEvent(RewardType::Skin, character.refName);
+    }
+}
+
+void CharacterLoader::UnlockCharacterCheck(std::string_view skinRefID) {
+    if (const Ref<CharacterInstance> character = GetSkinFromRefName(skinRefID)) {
+        UnlockCharacterCheck(*character);
+    }
+}
+
+void CharacterLoader::UnlockSkinGemsButtonPressed() {
+    const bool affords = Gems().GetDoesHaveEnoughGems(*_currentSkin);
+    const Ref<Object>& panel = affords ? confirmGemPurchasePanelYes : confirmGemPurchasePanelNo;
+    if (panel) panel->SetActive(true);
+}
+
+// The balance may have changed while the confirmation was up: it is tested again, so that the
+// wallet never goes below zero.
+void CharacterLoader::UnlockSkinGems() {
+    if (confirmGemPurchasePanelYes) confirmGemPurchasePanelYes->SetActive(false);
+    if (!Gems().GetDoesHaveEnoughGems(*_currentSkin)) {
+        if (confirmGemPurchasePanelNo) confirmGemPurchasePanelNo->SetActive(true);
+        return;
+    }
+    Events::GEMS_COLLECTED.FireEvent(-Gems().GetCharacterGemsCost(*_currentSkin), -1);
+    UnlockCharacterCheck(*_currentSkin);
 }
 
 CharacterInstance& CharacterLoader::GetPlayableSkin() const {
@@ -159,6 +198,11 @@ void CharacterLoader::SaveSelectedSkin(Object& runner) {
     audioPlayer->SetPlayerSkin(*_currentSkin);
     if (_currentPlayer) _currentPlayer->Destroy();
     _currentPlayer = runner;
+    _cachedCharRotation = runner.LocalEulerAngles();
+}
+
+GemsController& CharacterLoader::Gems() const {
+    return *GetScene().Find<GemsController>(objects::kGemsPanel);
 }
 
 HatLoader& CharacterLoader::Hats() const {

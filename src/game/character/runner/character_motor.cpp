@@ -63,7 +63,7 @@ void CharacterMotor::Start() {
     _leftXLimit = scene.Find("TopBoundary")->Position().x;
     _rightXLimit = scene.Find("BottomBoundary")->Position().x;
     _airShadow = scene.Spawn(tuning.characterAirShadowPrefab, Owner());
-    _airShadow->SetPosition(Owner().Position() * Vec3(1, 0, 1) + kUp * kShadowHeight);
+    PlaceAirShadow();  // at its size on the floor, so that a jump never shows it whole
     _airShadow->SetActive(false);
 }
 
@@ -144,7 +144,7 @@ void CharacterMotor::MotorJump(float jumpForce) {
     _airShadow->SetActive(true);
     characterAnimator->SetTrigger("JumpAir");
     _rb->velocity = kZero;
-    OnBounceBegin(jumpForce);
+    Push(jumpForce);
 }
 
 void CharacterMotor::OnRoundInitializaed() {
@@ -184,10 +184,13 @@ void CharacterMotor::OnRoundReset() {
 }
 
 void CharacterMotor::OnBounceBegin(float force) {
-    // Without control nothing would pull the runner down again.
-    if (!_hasControl) return;
-    _rb->AddForce(kUp * force, ForceMode::Impulse);
+    Push(force);
     _airShadow->SetActive(true);
+}
+
+void CharacterMotor::Push(float upward) {
+    // Without control nothing would pull the runner down again.
+    if (_hasControl) _rb->AddForce(kUp * upward, ForceMode::Impulse);
 }
 
 void CharacterMotor::OnSetStartingFloor(int floor) {

@@ -58,6 +58,8 @@ private:
     void OnRoundReset();
     void OnBounceBegin(float force);
     void OnBoostBegin(float) {}
+    /// An impulse straight up, in units a second times the mass.
+    void Push(float upward);
     void OnSetStartingFloor(int floor);
     void OnApplyCharacterEffector(CharacterEffector effector);
     void OnApplyHatEffect(SpecialEffect effect) { _hatEffect = effect; }
