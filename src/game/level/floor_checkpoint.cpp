@@ -49,10 +49,12 @@ void FloorCheckpoint::SetFloor(int floor, bool isFirst) {
 
 void FloorCheckpoint::Start() {
     RBDoorLeft->isKinematic = RBDoorRight->isKinematic = false;
+    _skinSelector = GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
     if (!_isFirst) InstantiateCharacters();
     if (_floor < kFirstEndlessFloor) return;
-    floorNum01->text = floorNum02->text = fmt::format("{}.", _floor);
+    // The scene first: a door without its numbers still throws its party.
     if (!Floor10Scenes.empty()) Rng().Pick(Floor10Scenes)->SetActive(true);
+    floorNum01->text = floorNum02->text = fmt::format("{}.", _floor);
 }
 
 void FloorCheckpoint::InstantiateCharacters() {
@@ -70,8 +72,7 @@ void FloorCheckpoint::OnTriggerEnter(const Contact& contact) {
     if (Tuning().currentGameState == GameController::GameState::Pregame) {
         Events::CONTROL_STARTED.FireEvent();
     } else {
-        Store().SaveFloorCleared(
-            GetScene().Find<CharacterLoader>(objects::kCharacterLoader)->GetCurrentSkin());
+        Store().SaveFloorCleared(_skinSelector->GetCurrentSkin());
         BoostSpeed(*runner.Get<CharacterMotor>());
     }
     Events::NEW_FLOOR_STARTED.FireEvent(_floor);

@@ -5,6 +5,7 @@
 
 namespace klomb {
 
+class CharacterLoader;
 class CharacterMotor;
 class RigidBody;
 class Text;
@@ -35,6 +36,7 @@ private:
     void OnRoundStart() { _roundStarted = true; }
     void OnRoundReset() { Owner().Destroy(); }
 
+    Ref<CharacterLoader> _skinSelector;  ///< whose floors a cleared door counts
     int _floor = 1;
     bool _isFirst = false;
     bool _roundStarted = false;
