@@ -88,6 +88,18 @@ TEST_F(RoundFlow, GoesFromBootThroughARestartAndHomeByKeysAlone) {
                     "MAIN_MENU_RETURN", "ROUND_INITIALIZED"));
 }
 
+TEST_F(RoundFlow, ComesHomeToTheLobbyThatItLeft) {
+    Play("wait 3");
+    const auto view = [this] { return GetScene().Find("ViewCamera")->LocalPosition(); };
+    const Vec3 atLaunch = view();
+    ClockIn();
+    DieAndTap();
+    Play("until AUDIO_TALLY_END; wait 0.5; tap HomeButton; until MAIN_MENU_RETURN; wait 0.5");
+    EXPECT_NEAR(view().y, atLaunch.y, 0.1f);
+    EXPECT_NEAR(view().z, atLaunch.z, 0.1f);
+    EXPECT_NEAR(view().x, atLaunch.x, 0.8f);  // it sways
+}
+
 TEST_F(RoundFlow, IgnoresAHastyTapAndHoldsThePlayerUntilTheRollHasEnded) {
     ClockIn();
     Play("wait 10");

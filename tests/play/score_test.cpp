@@ -1,5 +1,7 @@
 #include "game/frontend/round/score.h"
+#include "engine/scene/template.h"
 #include "game/character/catalogue/character_loader.h"
+#include "game/character/runner/character_collision.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/fatalities/body_part_collision.h"
@@ -22,11 +24,36 @@ protected:
         return GetScene().Find<Score>(objects::kScoreController)->GetCurrentRawDistance();
     }
     /// The point of the runner that the score measures.
-    float MeasuredZ() {
+    Object& Measured() {
         const Object& runner = *Characters(GetScene()).GetCurrentSkinGameObject();
-        return runner.Get<CharacterFatalities>()->deathFollowTrans->Position().z;
+        return *runner.Get<CharacterFatalities>()->deathFollowTrans;
     }
+    float MeasuredZ() { return Measured().Position().z; }
 };
+
+TEST_F(LongRun, NeverFallsAndGainsAHundredMetresAtMostInTheTenSecondsAfterDeath) {
+    for (const float waited : {1.0f, 10.5f}) {  // seconds after the death
+        SCOPED_TRACE(waited);
+        Relaunch();
+        Play("wait 3; tap StartButton; until CONTROL_STARTED; wait 10");
+        Object& runner = *Characters(GetScene()).GetCurrentSkinGameObject();
+        const Template& hammer = GetScene().GetContent().Load<Template>("traps/hammer");
+        runner.Get<CharacterCollision>()->BeginKill(GetScene().Spawn(hammer, runner.Position()),
+                                                    BodyPartCollision::BodyPartType::Head);
+        const float atDeath = Metres();
+
+        // A start far back or far ahead stands for a body that falls back or flies on.
+        Score& score = *GetScene().Find<Score>(objects::kScoreController);
+        score.SetContinueScore(-500);
+        Play(fmt::format("wait {}", waited));
+        EXPECT_GE(Metres(), atDeath);
+        const float before = Metres();
+        score.SetContinueScore(500);
+        Play("wait 0.5");
+        EXPECT_FLOAT_EQ(Metres(),
+                        waited < 10 ? atDeath + Tuning().maxPointsToGainAfterDeath : before);
+    }
+}
 
 TEST_F(LongRun, KeepsTheScoreContinuousOverManyOriginShifts) {
     Play("wait 3; tap StartButton; until CONTROL_STARTED");

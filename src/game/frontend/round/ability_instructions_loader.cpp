@@ -31,6 +31,7 @@ void AbilityInstructionsLoader::Describe(Schema<AbilityInstructionsLoader>& sche
     schema.Required("hatIcon", &AbilityInstructionsLoader::hatIcon);
     schema.Required("hatEffectName", &AbilityInstructionsLoader::hatEffectName);
     schema.Required("tiltInstructionsObject", &AbilityInstructionsLoader::tiltInstructionsObject);
+    schema.Field("abilityKeysObject", &AbilityInstructionsLoader::abilityKeysObject);
     schema.Field("fadeRate", &AbilityInstructionsLoader::fadeRate);
     schema.Method("BlinkIcon", &AbilityInstructionsLoader::BlinkIcon);
     schema.Method("SwitchBlink", &AbilityInstructionsLoader::SwitchBlink);
@@ -52,6 +53,10 @@ void AbilityInstructionsLoader::Load(const CharacterInstance& skin, const Ref<Ha
     }
     tiltInstructionsObject->SetActive(Store().GetCurrentControlMode() ==
                                       SaveDataController::kTiltControl);
+    // Gems of double worth need no key.
+    if (abilityKeysObject) {
+        abilityKeysObject->SetActive(skin.ability != CharacterInstance::CharacterPower::Rich);
+    }
 }
 
 void AbilityInstructionsLoader::BlinkIcon() {

@@ -19,7 +19,8 @@ public:
     Ref<Image> hatIcon;
     Ref<Text> hatEffectName;
     Ref<Object> tiltInstructionsObject;
-    float fadeRate = 0.1f;  ///< of the blinking icon, in alpha a second
+    Ref<Object> abilityKeysObject;  ///< the keys of an ability that has any
+    float fadeRate = 0.1f;          ///< of the blinking icon, in alpha a second
 
     static void Describe(Schema<AbilityInstructionsLoader>& schema);
 
