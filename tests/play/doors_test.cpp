@@ -56,9 +56,6 @@ TEST_F(Doors, EachDoorRaisesTheRunSpeedByOneStepForAtMostTen) {
     }
     EXPECT_THAT(Fired("NEW_FLOOR_STARTED"), testing::ElementsAreArray(floors));
     EXPECT_THAT(Fired("PLAYER_KILLED"), testing::IsEmpty());
-
-    // The plain door has no number texts yet, which the doors of floor 10 and up write.
-    std::erase(problems, R"(missing reference in FloorCheckpoint on "Door": Text)");
 }
 
 }  // namespace
