@@ -128,8 +128,9 @@ TEST_F(RoundFlow, KeepsTheBestScoreOverAWorseRoundAndARelaunch) {
     EXPECT_THAT(Texts(), Contains("New best!"));
 
     Play("tap RestartButton; until CONTROL_STARTED");
-    DieAndTap();
-    Play("until AUDIO_TALLY_END; wait 1");
+    Die();
+    // A tally of nothing ends at once, so the tap is not followed by a wait that could swallow it.
+    Play("wait 1; tap 360,640; until AUDIO_TALLY_END; wait 1");
     EXPECT_THAT(Texts(), Not(Contains("New best!")));
 
     Relaunch();

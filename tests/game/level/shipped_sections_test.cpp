@@ -1,0 +1,58 @@
+#include <fmt/format.h>
+
+#include "game/core/game_controller.h"
+#include "game/game.h"
+#include "game/level/section_directory.h"
+#include "support/stage.h"
+
+namespace klomb {
+namespace {
+
+constexpr int kFloors = 10;
+constexpr float kFloorEdge = 5;      // the floor lines
+constexpr int kTrapsAFloor = 6;      // so that a floor does not repeat itself
+constexpr float kDoorClearance = 8;  // what a door keeps free before it, and a little more
+
+class ShippedSectionsTest : public testing::Test, public Stage {
+protected:
+    ShippedSectionsTest() { RegisterGame(content.Types()); }
+
+    std::vector<const TrapSectionGameData*> Sections() {
+        std::vector<const TrapSectionGameData*> sections;
+        for (const Asset<Template> file : content.LoadFolder<Template>("sections"))
+            sections.push_back(file->Get<TrapSectionGameData>().Get());
+        return sections;
+    }
+};
+
+TEST_F(ShippedSectionsTest, EveryFloorDrawsFromItsOwnTrapsAndRewards) {
+    const float room = GameController().floorLength - kDoorClearance;
+    const SectionDirectory directory(content, "sections", kFloors, Json());
+    for (int floor = 1; floor <= kFloors; ++floor) {
+        SCOPED_TRACE(fmt::format("floor {}", floor));
+        const auto serves = [floor](const TrapSectionGameData* section) {
+            return section->GetSectionType() == TrapSection::SectionType::Trap &&
+                   section->GetMinFloor() <= floor && floor <= section->GetMaxFloor();
+        };
+        EXPECT_GE(std::ranges::count_if(Sections(), serves), kTrapsAFloor);
+        const auto reward = directory.PickReward(floor, room, scene.Rng());
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->GetSectionType(), TrapSection::SectionType::Reward);
+        EXPECT_TRUE(directory.PickTrap(floor, room, scene.Rng()));
+    }
+}
+
+TEST_F(ShippedSectionsTest, EveryEntityStandsOnTheFloorWithinItsSection) {
+    for (const TrapSectionGameData* section : Sections()) {
+        for (const SectionRow& row : section->GetRows()) {
+            SCOPED_TRACE(
+                fmt::format("{} at {}, {}", section->Owner().name, row.position.x, row.position.z));
+            EXPECT_LE(std::abs(row.position.x), kFloorEdge);
+            EXPECT_GE(row.position.z, 0);
+            EXPECT_LE(row.position.z, section->GetSectionLength());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace klomb
