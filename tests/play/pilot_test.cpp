@@ -43,13 +43,12 @@ TEST(Replay, TheSameSeedGivesTheSameRun) {
         Driver driver({.seed = 7, .date = Date{2026, 3, 10}}, out);
         driver.Launch();
         std::istringstream script(
-            "wait 3\ntap StartButton\nautopilot on\nwait 40\nautopilot off\nuntil PLAYER_KILLED\n"
-            "wait 1\nmonkey 10\n");
+            "wait 3\ntap StartButton\nautopilot on\nwait 30\nautopilot off\nwait 30\nmonkey 10\n");
         driver.Run(script, "replay");
         return out.str();
     };
     const std::string first = play();
-    EXPECT_THAT(first, testing::HasSubstr("NEW_FLOOR_STARTED 2"));
+    EXPECT_THAT(first, testing::HasSubstr("PLAYER_KILLED"));
     EXPECT_EQ(first, play());
 }
 

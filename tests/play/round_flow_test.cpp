@@ -93,8 +93,11 @@ TEST_F(RoundFlow, ComesHomeToTheLobbyThatItLeft) {
     const auto view = [this] { return GetScene().Find("ViewCamera")->LocalPosition(); };
     const Vec3 atLaunch = view();
     ClockIn();
-    DieAndTap();
-    Play("until AUDIO_TALLY_END; wait 0.5; tap HomeButton; until MAIN_MENU_RETURN; wait 0.5");
+    Die();
+    Play(
+        "wait 1; tap 360,640; until AUDIO_TALLY_END; wait 0.5; tap HomeButton; until "
+        "MAIN_MENU_RETURN; "
+        "wait 0.5");
     EXPECT_NEAR(view().y, atLaunch.y, 0.1f);
     EXPECT_NEAR(view().z, atLaunch.z, 0.1f);
     EXPECT_NEAR(view().x, atLaunch.x, 0.8f);  // it sways
