@@ -150,8 +150,7 @@ float Sunlit() {
     }
     return lit / 10.0;
 #else
-    vec3 offset = vec3(0.5, 0.5, 0.0) * uShadowTexel;
-    return 0.5 * (texture(uShadowMap, vShadow + offset) + texture(uShadowMap, vShadow - offset));
+    return texture(uShadowMap, vShadow);
 #endif
 }
 
