@@ -4,7 +4,7 @@ namespace klomb {
 
 enum class Quality {
     Full,    ///< multisampled edges, and many samples of the shadow map
-    Thrifty  ///< edges smoothed by a filter, and two samples; for opaque pictures only
+    Thrifty  ///< edges smoothed by a filter, and one sample; for opaque pictures only
 };
 
 }  // namespace klomb
