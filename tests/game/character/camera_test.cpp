@@ -40,7 +40,8 @@ TEST_F(CameraPlay, BlendsAtTheStartAndTheDeathButNotAtAQuickRestart) {
     Die();
     Play("wait 1");
     EXPECT_THAT(Drawing(), ElementsAre("BlendCamera"));
-    Play("tap 360,640; until AUDIO_TALLY_END; wait 0.5; tap RestartButton; until ROUND_INITIALIZED");
+    Play(
+        "tap 360,640; until AUDIO_TALLY_END; wait 0.5; tap RestartButton; until ROUND_INITIALIZED");
     Play("wait 0.1");
     EXPECT_THAT(Drawing(), ElementsAre("RunCamera"));
 }
