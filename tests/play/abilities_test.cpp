@@ -1,16 +1,13 @@
 #include <ranges>
 
-#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/ability_meters.h"
-#include "game/character/runner/character_collision.h"
 #include "game/character/runner/character_motor.h"
 #include "game/character/runner/character_stats_controller.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
-#include "game/fatalities/body_part_collision.h"
 #include "support/play_fixture.h"
 
 namespace klomb {
@@ -26,11 +23,7 @@ using State = CharacterMotor::CharacterState;
 /// runner's bones are off, so nothing in the sections ends the round.
 class Abilities : public PlayFixture {
 protected:
-    Abilities() {
-        driver.pilot = [this] {
-            GetScene().ForEach<BodyPartCollision>([](auto& bone) { bone.SetEnabled(false); });
-        };
-    }
+    Abilities() { PassThroughEverything(); }
 
     /// Boots with that character chosen and runs until the player has control.
     void ClockIn(std::string_view refName) {
@@ -40,10 +33,7 @@ protected:
     }
 
     void Die() {
-        const Template& hammer = GetScene().GetContent().Load<Template>("traps/hammer");
-        Object& runner = Motor().Owner();
-        runner.Get<CharacterCollision>()->BeginKill(GetScene().Spawn(hammer, runner.Position()),
-                                                    BodyPartCollision::BodyPartType::Head);
+        StrikeDown();
         Play("wait 1; tap 360,640; wait 0.6");
     }
     void JumpOnce() { Play("tap AbilityButton; until JUMP_LAND 1; until JUMP_RESET 1.1"); }

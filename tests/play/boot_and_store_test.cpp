@@ -1,6 +1,4 @@
-#include "engine/scene/template.h"
 #include "game/character/catalogue/character_loader.h"
-#include "game/character/runner/character_collision.h"
 #include "game/core/audio_library.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
@@ -17,19 +15,12 @@ using Values = Preferences::Values;
 /// by a hammer past the third door. Then home.
 class BootAndStore : public PlayFixture {
 protected:
-    BootAndStore() {
-        driver.pilot = [this] {
-            GetScene().ForEach<BodyPartCollision>([](auto& bone) { bone.SetEnabled(false); });
-        };
-    }
+    BootAndStore() { PassThroughEverything(); }
 
     void PlayARound() {
         Play("wait 3; tap StartButton; until CONTROL_STARTED; wait 1; key Confirm; wait 0.1");
         Play("key Confirm; until NEW_FLOOR_STARTED; wait 1; until NEW_FLOOR_STARTED");
-        const Template& hammer = GetScene().GetContent().Load<Template>("traps/hammer");
-        Object& runner = *Characters(GetScene()).GetCurrentSkinGameObject();
-        runner.Get<CharacterCollision>()->BeginKill(GetScene().Spawn(hammer, runner.Position()),
-                                                    BodyPartCollision::BodyPartType::Head);
+        StrikeDown();
         Play("wait 1; tap 360,640; until AUDIO_TALLY_END; wait 1; tap HomeButton");
         Play("until MAIN_MENU_RETURN; wait 1");
     }

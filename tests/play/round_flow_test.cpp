@@ -1,6 +1,4 @@
-#include "engine/scene/template.h"
 #include "game/character/catalogue/character_loader.h"
-#include "game/character/runner/character_collision.h"
 #include "game/character/runner/character_motor.h"
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
@@ -22,24 +20,13 @@ using testing::SizeIs;
 /// hold whatever the sections are.
 class RoundFlow : public PlayFixture {
 protected:
-    RoundFlow() {
-        driver.pilot = [this] {
-            GetScene().ForEach<BodyPartCollision>([](auto& bone) { bone.SetEnabled(false); });
-        };
-    }
+    RoundFlow() { PassThroughEverything(); }
 
     void ClockIn() { Play("wait 3; tap StartButton; until CONTROL_STARTED"); }
 
-    void Die() {
-        const Template& hammer = GetScene().GetContent().Load<Template>("traps/hammer");
-        Object& runner = *Characters(GetScene()).GetCurrentSkinGameObject();
-        runner.Get<CharacterCollision>()->BeginKill(GetScene().Spawn(hammer, runner.Position()),
-                                                    BodyPartCollision::BodyPartType::Head);
-    }
-
     /// Dies, and taps on to the tally or the continue offer.
     void DieAndTap() {
-        Die();
+        StrikeDown();
         Play("wait 1; tap 360,640; wait 0.6");
     }
 
@@ -71,10 +58,10 @@ TEST_F(RoundFlow, GoesFromBootThroughARestartAndHomeByKeysAlone) {
     Play(
         "key Confirm; wait 1.2; key Confirm; until CONTROL_STARTED; wait 1; key Confirm; until "
         "JUMP 1");
-    Die();
+    StrikeDown();
     Play(
         "wait 1; key Confirm; until AUDIO_TALLY_END; wait 0.5; key Confirm; until CONTROL_STARTED");
-    Die();
+    StrikeDown();
     Play("wait 1; key Confirm; until AUDIO_TALLY_END; wait 0.5; back; until MAIN_MENU_RETURN");
     Play("back; wait 1; key Confirm; wait 1");
 
@@ -93,7 +80,7 @@ TEST_F(RoundFlow, ComesHomeToTheLobbyThatItLeft) {
     const auto view = [this] { return GetScene().Find("ViewCamera")->LocalPosition(); };
     const Vec3 atLaunch = view();
     ClockIn();
-    Die();
+    StrikeDown();
     Play(
         "wait 1; tap 360,640; until AUDIO_TALLY_END; wait 0.5; tap HomeButton; until "
         "MAIN_MENU_RETURN; "
@@ -106,7 +93,7 @@ TEST_F(RoundFlow, ComesHomeToTheLobbyThatItLeft) {
 TEST_F(RoundFlow, IgnoresAHastyTapAndHoldsThePlayerUntilTheRollHasEnded) {
     ClockIn();
     Play("wait 10");
-    Die();
+    StrikeDown();
     Play("wait 0.5; tap 360,640; wait 3");
     EXPECT_THAT(Fired("ROUND_ENDED"), IsEmpty());
     EXPECT_THAT(Texts(), Contains("Tap to file a report"));
@@ -131,7 +118,7 @@ TEST_F(RoundFlow, KeepsTheBestScoreOverAWorseRoundAndARelaunch) {
     EXPECT_THAT(Texts(), Contains("New best!"));
 
     Play("tap RestartButton; until CONTROL_STARTED");
-    Die();
+    StrikeDown();
     // A tally of nothing ends at once, so the tap is not followed by a wait that could swallow it.
     Play("wait 1; tap 360,640; until AUDIO_TALLY_END; wait 1");
     EXPECT_THAT(Texts(), Not(Contains("New best!")));
@@ -148,7 +135,7 @@ TEST_F(RoundFlow, GainsExactlyTheRanksThatTheTotalReaches) {
         Relaunch();
         ClockIn();
         Play("wait 10");
-        Die();
+        StrikeDown();
         Play("wait 11");  // until the score has stopped
 
         // Six ranks within the round's reach, and the rest where only an overshoot gets to.

@@ -1,10 +1,7 @@
 #include "game/frontend/round/score.h"
-#include "engine/scene/template.h"
 #include "game/character/catalogue/character_loader.h"
-#include "game/character/runner/character_collision.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
-#include "game/fatalities/body_part_collision.h"
 #include "game/fatalities/character_fatalities.h"
 #include "support/play_fixture.h"
 
@@ -14,11 +11,7 @@ namespace {
 /// A runner that passes through everything, so that it runs on for as long as a test needs.
 class LongRun : public PlayFixture {
 protected:
-    LongRun() {
-        driver.pilot = [this] {
-            GetScene().ForEach<BodyPartCollision>([](auto& bone) { bone.SetEnabled(false); });
-        };
-    }
+    LongRun() { PassThroughEverything(); }
 
     float Metres() {
         return GetScene().Find<Score>(objects::kScoreController)->GetCurrentRawDistance();
@@ -36,10 +29,7 @@ TEST_F(LongRun, NeverFallsAndGainsAHundredMetresAtMostInTheTenSecondsAfterDeath)
         SCOPED_TRACE(waited);
         Relaunch();
         Play("wait 3; tap StartButton; until CONTROL_STARTED; wait 10");
-        Object& runner = *Characters(GetScene()).GetCurrentSkinGameObject();
-        const Template& hammer = GetScene().GetContent().Load<Template>("traps/hammer");
-        runner.Get<CharacterCollision>()->BeginKill(GetScene().Spawn(hammer, runner.Position()),
-                                                    BodyPartCollision::BodyPartType::Head);
+        StrikeDown();
         const float atDeath = Metres();
 
         // A start far back or far ahead stands for a body that falls back or flies on.

@@ -1,7 +1,10 @@
 #include "support/play_fixture.h"
 
 #include "base/text.h"
+#include "engine/scene/template.h"
 #include "engine/ui/hit_test.h"
+#include "game/character/catalogue/character_loader.h"
+#include "game/character/runner/character_collision.h"
 
 namespace klomb {
 
@@ -21,6 +24,19 @@ PlayFixture::~PlayFixture() {
 void PlayFixture::Play(std::string_view script) {
     std::istringstream lines(ReplaceAll(std::string(script), ";", "\n"));
     driver.Run(lines, "test");
+}
+
+void PlayFixture::PassThroughEverything() {
+    driver.pilot = [this] {
+        GetScene().ForEach<BodyPartCollision>([](auto& bone) { bone.SetEnabled(false); });
+    };
+}
+
+void PlayFixture::StrikeDown() {
+    const Template& hammer = GetScene().GetContent().Load<Template>("traps/hammer");
+    Object& runner = *Characters(GetScene()).GetCurrentSkinGameObject();
+    runner.Get<CharacterCollision>()->BeginKill(GetScene().Spawn(hammer, runner.Position()),
+                                                BodyPartCollision::BodyPartType::Head);
 }
 
 std::vector<std::string> PlayFixture::Fired(std::string_view event) const {

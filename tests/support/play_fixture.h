@@ -20,6 +20,11 @@ protected:
     void Play(std::string_view script);
     /// Quits and starts again on the same data folder.
     void Relaunch() { driver.Launch(); }
+    /// From now on the runner passes through every trap and pickup, so that nothing in the
+    /// sections ends a round.
+    void PassThroughEverything();
+    /// A hammer strikes the runner's head where it stands, as if it had run into one.
+    void StrikeDown();
 
     Scene& GetScene() { return driver.GetScene(); }
     Preferences& Prefs() { return GetScene().Service<Preferences>(); }

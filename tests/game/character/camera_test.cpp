@@ -1,7 +1,5 @@
 #include "engine/graphics/camera.h"
-#include "engine/scene/template.h"
 #include "game/character/catalogue/character_loader.h"
-#include "game/character/runner/character_collision.h"
 #include "support/play_fixture.h"
 
 namespace klomb {
@@ -19,13 +17,6 @@ protected:
         }
         return names;
     }
-
-    void Die() {
-        const Template& hammer = GetScene().GetContent().Load<Template>("traps/hammer");
-        Object& runner = *Characters(GetScene()).GetCurrentSkinGameObject();
-        runner.Get<CharacterCollision>()->BeginKill(GetScene().Spawn(hammer, runner.Position()),
-                                                    BodyPartCollision::BodyPartType::Head);
-    }
 };
 
 // The flat run view opens into perspective at a death, and a quick restart closes it at once.
@@ -37,7 +28,7 @@ TEST_F(CameraPlay, BlendsAtTheStartAndTheDeathButNotAtAQuickRestart) {
     Play("until CONTROL_STARTED");
     EXPECT_THAT(Drawing(), ElementsAre("RunCamera"));
 
-    Die();
+    StrikeDown();
     Play("wait 1");
     EXPECT_THAT(Drawing(), ElementsAre("BlendCamera"));
     Play(

@@ -1,7 +1,6 @@
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/character_motor.h"
 #include "game/core/events.h"
-#include "game/fatalities/body_part_collision.h"
 #include "support/play_fixture.h"
 
 namespace klomb {
@@ -12,11 +11,7 @@ using State = CharacterMotor::CharacterState;
 /// The real runner in a round, with its bones off so that nothing ends the round.
 class RunnerMotion : public PlayFixture {
 protected:
-    RunnerMotion() {
-        driver.pilot = [this] {
-            GetScene().ForEach<BodyPartCollision>([](auto& bone) { bone.SetEnabled(false); });
-        };
-    }
+    RunnerMotion() { PassThroughEverything(); }
 
     void ClockIn() { Play("wait 3; tap StartButton; until CONTROL_STARTED; wait 0.5"); }
     CharacterMotor& Motor() { return *Characters(GetScene()).GetCurrentCharacterMotor(); }
