@@ -5,6 +5,7 @@
 #include "engine/ui/hit_test.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/character_collision.h"
+#include "game/fatalities/body_part_collision.h"
 
 namespace klomb {
 
@@ -36,7 +37,7 @@ void PlayFixture::StrikeDown() {
     const Template& hammer = GetScene().GetContent().Load<Template>("traps/hammer");
     Object& runner = *Characters(GetScene()).GetCurrentSkinGameObject();
     runner.Get<CharacterCollision>()->BeginKill(GetScene().Spawn(hammer, runner.Position()),
-                                                BodyPartCollision::BodyPartType::Head);
+                                                CharacterCollision::BodyPartType::Head);
 }
 
 std::vector<std::string> PlayFixture::Fired(std::string_view event) const {

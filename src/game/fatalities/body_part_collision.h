@@ -2,6 +2,7 @@
 
 #include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
+#include "game/model/enums.h"
 
 namespace klomb {
 
@@ -10,18 +11,7 @@ class CharacterCollision;
 /// Sits on each of the runner's bones and passes what the bone touches to `CharacterCollision`.
 class BodyPartCollision final : public Component, public ContactListener {
 public:
-    enum class BodyPartType {
-        Head,
-        TorsoTop,
-        TorsoBottom,
-        Pelvis,
-        LeftLeg,
-        RightLeg,
-        ArmRightUpper,
-        ArmLeftUpper,
-        ArmLeftLower,
-        ArmRightLower,
-    };
+    using BodyPartType = klomb::BodyPartType;
 
     BodyPartType bodyPart = BodyPartType::Head;
     bool isFatal = true;  ///< arms are not: they never kill, collect or set anything off

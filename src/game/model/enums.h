@@ -23,6 +23,20 @@ enum class SpecialEffect {
 
 enum class RewardType { Gems, MysteryBox, Skin, Hat, SkinAndHat, Bundle };
 
+/// The bone that met something; it travels from the bones to the collision logic and the deaths.
+enum class BodyPartType {
+    Head,
+    TorsoTop,
+    TorsoBottom,
+    Pelvis,
+    LeftLeg,
+    RightLeg,
+    ArmRightUpper,
+    ArmLeftUpper,
+    ArmLeftLower,
+    ArmRightLower,
+};
+
 /// The placement that asked for a rewarded video.
 enum class AdSource {
     PostgameGemsBonus,

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "game/fatalities/body_part_collision.h"
+#include "engine/scene/component.h"
+#include "game/model/enums.h"
 
 namespace klomb {
 
 class Animator;
+class BodyPartCollision;
 class CharacterFatalities;
 class CharacterLoader;
 class CharacterMotor;
@@ -15,7 +17,7 @@ class RigidBody;
 class CharacterCollision final : public Component {
 public:
     enum class HelmetStatus { Off, On, Invincible };
-    using BodyPartType = BodyPartCollision::BodyPartType;
+    using BodyPartType = klomb::BodyPartType;
 
     Ref<Object> ragdollParent;                      ///< carries the body's animator
     Ref<Object> helmetTrans;                        ///< where a collected helmet sits

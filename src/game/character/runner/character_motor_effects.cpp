@@ -84,7 +84,7 @@ Sequence CharacterMotor::Burn() {
     co_await Seconds(Tuning().timeBeforeBurnination);
 
     Owner().Get<CharacterCollision>()->BeginKill(_fireCharObj->Owner(),
-                                                 BodyPartCollision::BodyPartType::Pelvis);
+                                                 CharacterCollision::BodyPartType::Pelvis);
     _fireCharObj->KillCharacter();
     // By the event, so that the fire's sound also stops when a helmet took the blow.
     Events::APPLY_CHARACTER_EFFECTOR.FireEvent(CharacterEffector::None);
