@@ -5,6 +5,7 @@
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/character_motor.h"
 #include "game/core/save_data_controller.h"
+#include "game/core/scene_objects.h"
 #include "game/model/tags.h"
 
 namespace klomb {
@@ -44,8 +45,11 @@ float SidewaysSpeed(float x, float lane) {
 
 void Autopilot::operator()() {
     Scene& scene = _driver.GetScene();
-    const Ref<Object> runner = Characters(scene).GetCurrentSkinGameObject();
-    const Ref<CharacterMotor> motor = Characters(scene).GetCurrentCharacterMotor();
+    // A pilot left on across a new launch waits for the game scene to come round again.
+    const Ref<CharacterLoader> characters = scene.Find<CharacterLoader>(objects::kCharacterLoader);
+    if (!characters) return;
+    const Ref<Object> runner = characters->GetCurrentSkinGameObject();
+    const Ref<CharacterMotor> motor = characters->GetCurrentCharacterMotor();
     if (!runner || !motor ||
         motor->GetCurrentCharacterState() == CharacterMotor::CharacterState::Dead) {
         return;
