@@ -33,9 +33,6 @@ public:
     /// All the ground the part has covered in memory.
     const Bounds& Swept() const { return _swept; }
 
-    /// Seconds after which the part repeats; 0 while unknown, and for a part that stands still.
-    float Period() const { return _period; }
-
 private:
     struct Sample {
         double time;
@@ -50,7 +47,7 @@ private:
 
     std::deque<Sample> _samples;  ///< oldest first
     Bounds _swept;
-    float _period = 0;
+    float _period = 0;       ///< seconds after which the part repeats; 0 while unknown
     double _turn = -1;       ///< the last moment about which the way back mirrors the way there
     bool _still = true;      ///< every box seen is the same
     double _nextSearch = 0;  ///< when to look for the rhythm again
