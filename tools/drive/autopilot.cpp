@@ -5,18 +5,25 @@
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/character_motor.h"
 #include "game/core/save_data_controller.h"
+#include "game/core/scene_objects.h"
 #include "game/model/tags.h"
 
 namespace klomb {
 namespace {
 
-constexpr float kWideX = 3.75f;  ///< the lanes lie between -kWideX and kWideX
+constexpr float kWideX = 3.75f;  ///< units; the lanes lie between -kWideX and kWideX
 constexpr float kLaneStep = 0.25f;
-constexpr float kHalfWidth = 0.9f;  ///< the runner's half width, with room to spare
-constexpr float kHeadroom = 3.2f;   ///< above this nothing reaches a runner on its feet
-constexpr float kLookAhead = 1.6f;  ///< seconds of running
-constexpr float kMaxTilt = 1;       ///< g
-constexpr float kShiftJump = 5;     ///< units backwards in one frame that only a shift makes
+constexpr float kHalfWidth = 0.6f;  ///< units; the runner's half width, with room to spare
+constexpr float kHalfDepth = 0.5f;  ///< units; the runner's half depth, with room to spare
+constexpr float kNearMiss = 0.4f;   ///< units beyond the half width that a wary runner keeps clear
+constexpr float kHeadroom = 3.2f;   ///< units; above this nothing reaches a runner on its feet
+constexpr float kStep = 1.0f / 60;  ///< seconds between the moments foretold
+constexpr int kSteps = 120;         ///< moments foretold: two seconds of running
+constexpr int kWaits[] = {0, 6, 12, 21, 30, 45, 60};  ///< steps to hold still before sliding
+constexpr float kGain = 10;      ///< per second: sideways speed for each unit off the lane
+constexpr float kSideways = 20;  ///< units a second at most, well within what the game allows
+constexpr float kMaxTilt = 1;    ///< g
+constexpr float kShiftJump = 5;  ///< units backwards in one frame that only a shift makes
 
 bool IsDeadly(const Collider& collider) {
     const std::string& tag = collider.Owner().tag;
@@ -24,92 +31,116 @@ bool IsDeadly(const Collider& collider) {
            tag == tags::kTrapTriggerLethalAndActivate;
 }
 
-Bounds Union(const std::array<Bounds, 3>& boxes) {
-    Bounds all;
-    for (const Bounds& box : boxes) {
-        if (box.IsEmpty()) continue;
-        all.Add(box.min);
-        all.Add(box.max);
-    }
-    return all;
+float Sensitivity() {
+    return std::max(Store().GetDataTiltSensitivity(), 1.0f);
+}
+
+/// Units a second: the sideways speed that steering toward `lane` from `x` asks for.
+float SidewaysSpeed(float x, float lane) {
+    const float most = std::min(kSideways, Sensitivity() * kMaxTilt);
+    return std::clamp((lane - x) * kGain, -most, most);
 }
 
 }  // namespace
 
 void Autopilot::operator()() {
     Scene& scene = _driver.GetScene();
-    const Ref<Object> runner = Characters(scene).GetCurrentSkinGameObject();
-    const Ref<CharacterMotor> motor = Characters(scene).GetCurrentCharacterMotor();
+    // A pilot left on across a new launch waits for the game scene to come round again.
+    const Ref<CharacterLoader> characters = scene.Find<CharacterLoader>(objects::kCharacterLoader);
+    if (!characters) return;
+    const Ref<Object> runner = characters->GetCurrentSkinGameObject();
+    const Ref<CharacterMotor> motor = characters->GetCurrentCharacterMotor();
     if (!runner || !motor ||
         motor->GetCurrentCharacterState() == CharacterMotor::CharacterState::Dead) {
         return;
     }
     const Vec3 at = runner->Position();
-    FollowOriginShift(at.z);
-    Remember(scene.Time().now);
-
     const float speed = std::max(motor->ForwardSpeed(), 1.0f);
+    const double now = scene.Time().now;
+    // A shift carries the runner back by many units in one frame, less the frame's own running.
+    const float moved = at.z - _lastZ;
+    _lastZ = at.z;
+    Watch(now, at.z, moved < -kShiftJump ? moved - speed * scene.Time().delta : 0);
+    Foretell(now, at, speed);
+
     float best = std::numeric_limits<float>::max();
+    float steerTo = at.x;
     for (float lane = -kWideX; lane <= kWideX + 0.01f; lane += kLaneStep) {
-        // A lane is kept unless another is clearly better, so the runner does not dither.
-        const float cost = LaneCost(lane, at.x, at.z, speed) + 0.02f * std::abs(lane - at.x) -
-                           (std::abs(lane - _target) < kLaneStep / 2 ? 0.05f : 0);
-        if (cost < best) best = cost, _target = lane;
+        for (const int wait : kWaits) {
+            // A plan is kept unless another is clearly better, so the runner does not dither.
+            const bool kept = wait == 0 && std::abs(lane - _target) < kLaneStep / 2;
+            const float cost = PlanCost(at.x, lane, wait) + 0.02f * std::abs(lane - at.x) +
+                               0.002f * wait - (kept ? 0.05f : 0);
+            if (cost >= best) continue;
+            best = cost, _target = lane;
+            steerTo = wait == 0 ? lane : at.x;
+        }
     }
-    const float sensitivity = std::max(Store().GetDataTiltSensitivity(), 1.0f);
-    const float rightward = std::clamp((_target - at.x) * 8, -sensitivity, sensitivity);
-    _driver.GetApp().Feed().SetAcceleration(
-        kRight * std::clamp(rightward / sensitivity, -kMaxTilt, kMaxTilt));
+    _driver.GetApp().Feed().SetAcceleration(kRight * SidewaysSpeed(at.x, steerTo) / Sensitivity());
 }
 
-void Autopilot::Remember(double now) {
-    const int second = static_cast<int>(now);
-    const bool nextSecond = second != _second;
-    _second = second;
-    std::erase_if(_sweeps, [](const auto& entry) { return !entry.second.collider; });
+void Autopilot::Watch(double now, float runnerZ, float shift) {
+    std::erase_if(_watches, [&](const auto& entry) {
+        const TrapWatch& watch = entry.second;
+        return !watch.collider || watch.Swept().max.z + shift < runnerZ - 2 * kHalfDepth;
+    });
+    if (shift != 0) {
+        for (auto& [key, watch] : _watches) watch.Shift(shift);
+    }
+    std::map<const Collider*, bool> seen;
     ForEachCollider(_driver.GetScene(), [&](Collider& collider) {
         if (!IsDeadly(collider)) return;
-        Sweep& sweep = _sweeps[&collider];
-        if (sweep.collider.Get() != &collider) sweep = {.collider = collider};
-        if (nextSecond) {
-            sweep.current = (sweep.current + 1) % sweep.seconds.size();
-            sweep.seconds[sweep.current] = {};
-        }
         const Bounds box = collider.WorldBounds();
-        sweep.seconds[sweep.current].Add(box.min);
-        sweep.seconds[sweep.current].Add(box.max);
+        if (box.max.z < runnerZ - 2 * kHalfDepth) return;  // behind: it can no longer harm
+        auto [entry, added] = _watches.try_emplace(&collider, collider);
+        if (entry->second.collider.Get() != &collider) entry->second = TrapWatch(collider);
+        entry->second.See(now, box);
+        seen[&collider] = true;
     });
+    // A part that has gone from the scene for a while is remembered as absent then.
+    for (auto& [key, watch] : _watches) {
+        if (!seen.contains(key)) watch.See(now, {});
+    }
 }
 
-void Autopilot::FollowOriginShift(float runnerZ) {
-    const float moved = runnerZ - _lastZ;
-    _lastZ = runnerZ;
-    if (moved > -kShiftJump) return;
-    for (auto& [key, sweep] : _sweeps) {
-        for (Bounds& box : sweep.seconds) {
-            if (box.IsEmpty()) continue;
-            box.min.z += moved;
-            box.max.z += moved;
+void Autopilot::Foretell(double now, Vec3 at, float speed) {
+    _blocks.clear();
+    const float stride = speed * kStep;  // units run between two moments
+    for (const auto& [key, watch] : _watches) {
+        const Bounds& swept = watch.Swept();
+        if (swept.min.y > kHeadroom || swept.max.y < 0) continue;
+        // Only the moments at which the runner may be level with the part.
+        const int first = std::max(1, static_cast<int>((swept.min.z - kHalfDepth - at.z) / stride));
+        const int last =
+            std::min(kSteps, static_cast<int>((swept.max.z + kHalfDepth - at.z) / stride) + 1);
+        for (int step = first; step <= last; ++step) {
+            const Bounds box = watch.At(now + step * kStep);
+            const float z = at.z + step * stride;
+            if (box.IsEmpty() || box.min.y > kHeadroom || box.max.y < 0.05f) continue;
+            if (box.max.z < z - kHalfDepth || box.min.z > z + kHalfDepth) continue;
+            _blocks.push_back({step, box.min.x, box.max.x});
         }
     }
 }
 
-float Autopilot::LaneCost(float lane, float x, float z, float speed) const {
-    const float sideways = std::max(Store().GetDataTiltSensitivity() * kMaxTilt, 1.0f);
-    // Where the runner is, t seconds from now, on its way to the lane.
-    const auto xAt = [&](float t) { return x + std::clamp(lane - x, -sideways * t, sideways * t); };
+float Autopilot::PlanCost(float x, float lane, int wait) const {
+    // Where the runner is at each moment if it holds still for `wait` steps, then steers to the
+    // lane just as `operator()` does.
+    std::array<float, kSteps + 1> xs;
+    xs[0] = x;
+    for (int step = 1; step <= kSteps; ++step) {
+        xs[step] = xs[step - 1] + (step > wait ? SidewaysSpeed(xs[step - 1], lane) * kStep : 0);
+    }
+    // A hit soon is worse than one later, which there is still time to steer round.
     float cost = 0;
-    for (const auto& [key, sweep] : _sweeps) {
-        const Bounds box = Union(sweep.seconds);
-        if (box.IsEmpty() || box.min.y > kHeadroom) continue;
-        const float enter = (box.min.z - kHalfWidth - z) / speed;
-        const float leave = (box.max.z + kHalfWidth - z) / speed;
-        if (leave < 0 || enter > kLookAhead) continue;
-        const float from = xAt(std::max(enter, 0.0f));
-        const float to = xAt(leave);
-        const bool crosses = std::max(from, to) + kHalfWidth > box.min.x &&
-                             std::min(from, to) - kHalfWidth < box.max.x;
-        if (crosses) cost += 1 / (0.2f + std::max(enter, 0.0f));
+    for (const Block& block : _blocks) {
+        const float t = block.step * kStep;
+        const float clear = std::max(block.minX - xs[block.step], xs[block.step] - block.maxX);
+        if (clear < kHalfWidth) {
+            cost += 10 / (0.1f + t);
+        } else if (clear < kHalfWidth + kNearMiss) {
+            cost += 0.3f / (0.3f + t);
+        }
     }
     return cost;
 }

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
-#include "engine/graphics/bounds.h"
-#include "engine/scene/ref.h"
+#include "drive/trap_watch.h"
 
 namespace klomb {
 
 class Collider;
 class Driver;
 
-/// Steers the runner round what is deadly ahead, by tilt alone, as a wary player would: it
-/// remembers the ground that each deadly part has swept over the last seconds, and picks the lane
-/// that it can reach in time and that crosses the least of that ground. It changes no rule.
+/// Steers the runner through what is deadly ahead, by tilt alone, as a player who has watched the
+/// traps for a while would: it learns each deadly part's rhythm from what it has seen, foretells
+/// where the part will be when the runner gets there, and picks the lane, and the moment to slide
+/// across to it, that is free at that time. It reads only the scene's colliders, the runner's
+/// place and speed now and the tilt sensitivity, and changes nothing but the tilt.
 class Autopilot {
 public:
     explicit Autopilot(Driver& driver) : _driver(driver) {}
@@ -21,20 +23,19 @@ public:
     void operator()();
 
 private:
-    /// What one deadly collider has swept: a box for each of the last few seconds.
-    struct Sweep {
-        Ref<Collider> collider;
-        std::array<Bounds, 3> seconds;
-        int current = 0;  ///< the box that grows now
+    /// A deadly box foretold at one step of the runner's way: where the lanes are closed then.
+    struct Block {
+        int step;
+        float minX, maxX;
     };
 
-    void Remember(double now);
-    void FollowOriginShift(float runnerZ);
-    float LaneCost(float lane, float x, float z, float speed) const;
+    void Watch(double now, float runnerZ, float shift);
+    void Foretell(double now, Vec3 at, float speed);
+    float PlanCost(float x, float lane, int wait) const;
 
     Driver& _driver;
-    std::map<const Collider*, Sweep> _sweeps;
-    int _second = -1;  ///< whole seconds of play, when the boxes last moved on
+    std::map<const Collider*, TrapWatch> _watches;
+    std::vector<Block> _blocks;
     float _lastZ = 0;
     float _target = 0;
 };

@@ -1,0 +1,151 @@
+#include "drive/trap_watch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/collider.h"
+
+namespace klomb {
+namespace {
+
+constexpr double kMemory = 8;          ///< seconds of boxes kept: two of the slowest cycles
+constexpr float kShortest = 0.4f;      ///< seconds; no part repeats faster
+constexpr float kConfirm = 1.2f;       ///< seconds over which two cycles must agree
+constexpr float kCoarse = 1.0f / 60;   ///< seconds between the periods first tried
+constexpr float kFine = 1.0f / 600;    ///< seconds between the periods tried near the best
+constexpr float kCompareStep = 0.05f;  ///< seconds between the moments compared
+constexpr float kAgree = 0.05f;        ///< units: a mean gap between boxes that counts as the same
+constexpr float kRoughly = 5;          ///< how much looser the first, coarse search is
+constexpr float kGone = 1;             ///< units: the gap between a box and no box
+constexpr double kMirror = 0.3;        ///< seconds each side of a turn that must mirror
+constexpr double kSearchEvery = 0.5;   ///< seconds
+
+/// How far apart two boxes are, in units: the mean gap between their corners.
+float Gap(const Bounds& a, const Bounds& b) {
+    if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() == b.IsEmpty() ? 0 : kGone;
+    const Vec3 low = glm::abs(a.min - b.min);
+    const Vec3 high = glm::abs(a.max - b.max);
+    return (low.x + low.y + low.z + high.x + high.y + high.z) / 6;
+}
+
+}  // namespace
+
+TrapWatch::TrapWatch(Collider& watched) : collider(watched) {}
+
+void TrapWatch::See(double now, const Bounds& box) {
+    if (!_samples.empty()) _still = _still && Gap(box, _samples.back().box) < 1e-4f;
+    _samples.push_back({now, box});
+    if (!box.IsEmpty()) _swept.Add(box.min), _swept.Add(box.max);
+    while (now - _samples.front().time > kMemory) _samples.pop_front();
+    if (now >= _nextSearch) {
+        _nextSearch = now + kSearchEvery;
+        FindPeriod();
+        FindTurn();
+    }
+}
+
+void TrapWatch::Shift(float dz) {
+    for (Sample& sample : _samples) {
+        if (sample.box.IsEmpty()) continue;
+        sample.box.min.z += dz;
+        sample.box.max.z += dz;
+    }
+    if (!_swept.IsEmpty()) _swept.min.z += dz, _swept.max.z += dz;
+}
+
+Bounds TrapWatch::At(double when) const {
+    if (_still) return _samples.back().box;
+    if (_period == 0) {
+        // Mirrored about the turn, as far back as memory goes.
+        const double mirrored = 2 * _turn - when;
+        return _turn >= 0 && mirrored >= _samples.front().time ? Interpolated(mirrored) : _swept;
+    }
+    // The same moment of the last cycle seen.
+    const double newest = _samples.back().time;
+    const double cycles = std::ceil((when - newest) / _period);
+    return Interpolated(when - cycles * _period);
+}
+
+void TrapWatch::FindPeriod() {
+    // The part repeats after the shortest time at which the boxes it filled agree with those it
+    // filled that much earlier; then that time is trimmed to where they agree best, since an error
+    // in it grows with every cycle foretold.
+    _period = 0;
+    if (_still) return;
+    const float span = static_cast<float>(_samples.back().time - _samples.front().time);
+    for (float period = kShortest; period + kConfirm <= span; period += kCoarse) {
+        if (Mismatch(period, kCompareStep, kRoughly * kAgree) > kRoughly * kAgree) continue;
+        float best = period;
+        float least = kGone;
+        for (float near = period - kCoarse; near < period + 2 * kCoarse; near += kFine) {
+            const float mismatch = Mismatch(near, kCompareStep / 2, kAgree);
+            if (mismatch < least) least = mismatch, best = near;
+        }
+        if (least > kAgree) continue;
+        _period = best;
+        return;
+    }
+}
+
+void TrapWatch::FindTurn() {
+    // Most parts go to and fro: until a whole cycle has been seen, the latest moment about which
+    // the boxes mirror over a fair stretch, while the part moves, tells where it goes next.
+    _turn = -1;
+    if (_still || _period > 0) return;
+    const double oldest = _samples.front().time;
+    for (double turn = _samples.back().time - kMirror; turn - kMirror >= oldest;
+         turn -= kCompareStep) {
+        const double reach = std::min(_samples.back().time - turn, turn - oldest);
+        if (Gap(Interpolated(turn), Interpolated(turn - reach)) < 2 * kAgree) continue;
+        if (TurnMismatch(turn, kCompareStep) > kRoughly * kAgree) continue;
+        double best = turn;
+        float least = kGone;
+        for (double near = turn - kCompareStep; near < turn + kCompareStep; near += kFine) {
+            const float mismatch = TurnMismatch(near, kCompareStep / 2);
+            if (mismatch < least) least = mismatch, best = near;
+        }
+        if (least > kAgree) continue;
+        _turn = best;
+        return;
+    }
+}
+
+float TrapWatch::TurnMismatch(double turn, float step) const {
+    const double reach = std::min(_samples.back().time - turn, turn - _samples.front().time);
+    float total = 0;
+    int count = 0;
+    for (double apart = 0; apart <= reach; apart += step, ++count) {
+        total += Gap(Interpolated(turn + apart), Interpolated(turn - apart));
+    }
+    return count == 0 ? kGone : total / count;
+}
+
+float TrapWatch::Mismatch(float period, float step, float enough) const {
+    const double newest = _samples.back().time;
+    const double oldest = _samples.front().time + period;
+    const int count = static_cast<int>((newest - oldest) / step) + 1;
+    if (count <= 0) return kGone;
+    // Stops as soon as the gaps add up to more than `enough` on average: most periods tried fail.
+    float total = 0;
+    for (int i = 0; i < count && total <= enough * count; ++i) {
+        const double when = newest - i * step;
+        total += Gap(Interpolated(when), Interpolated(when - period));
+    }
+    return total / count;
+}
+
+Bounds TrapWatch::Interpolated(double when) const {
+    const auto later = std::lower_bound(_samples.begin(), _samples.end(), when,
+                                        [](const Sample& s, double t) { return s.time < t; });
+    if (later == _samples.begin()) return later->box;
+    if (later == _samples.end()) return _samples.back().box;
+    const Sample& before = *(later - 1);
+    if (before.box.IsEmpty() || later->box.IsEmpty()) {
+        return when - before.time < later->time - when ? before.box : later->box;
+    }
+    const float share = static_cast<float>((when - before.time) / (later->time - before.time));
+    return {glm::mix(before.box.min, later->box.min, share),
+            glm::mix(before.box.max, later->box.max, share)};
+}
+
+}  // namespace klomb
