@@ -86,7 +86,7 @@ void Score::SpawnHighScoreLines() {
         place(highScoreLineOverall, _overallHighScoreZDIST, Kind::Overall, _overallHighScore,
               *holder);
     }
-    if (_zedrikHighScore > 0) {
+    if (_zedrikHighScore > 0 && Tuning().zedrikSkin) {
         place(highScoreLineZedrik, _zedrikHighScoreZDIST, Kind::Zedrik, _zedrikHighScore,
               *Tuning().zedrikSkin);
     }
