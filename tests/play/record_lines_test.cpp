@@ -1,3 +1,4 @@
+#include "engine/graphics/camera.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
@@ -129,6 +130,26 @@ TEST_F(RecordLines, LeaveTheGameAtFullSpeedWhenTheyAreHiddenOrTheRoundIsReset) {
         Play("wait 10");
         EXPECT_EQ(TimeScale(), 1);
     }
+}
+
+TEST_F(RecordLines, ADeathInMidCelebrationLeavesTheNextRunItsOwnView) {
+    SetRecords(/*own=*/0, /*office=*/10);
+    Play("wait 3; tap StartButton; until CONTROL_STARTED");
+    const Object& camera = *GetScene().Find("RunCamera");
+    const auto view = [&] {
+        return std::tuple(camera.LocalPosition(), camera.Get<Camera>()->size,
+                          GetScene().Find("CameraHolder")->Rotation());
+    };
+    const auto before = view();
+    RunToNextLine();
+    Play("wait 1.5");
+    ASSERT_NE(view(), before);
+
+    StrikeDown();
+    Play(
+        "wait 12; tap 360,640; until AUDIO_TALLY_END; wait 1; tap RestartButton; until "
+        "CONTROL_STARTED");
+    EXPECT_EQ(view(), before);
 }
 
 }  // namespace
