@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "game/character/catalogue/character_loader.h"
+#include "game/core/events.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/round/score.h"
@@ -150,6 +151,21 @@ TEST_F(RecordLines, ADeathInMidCelebrationLeavesTheNextRunItsOwnView) {
         "wait 12; tap 360,640; until AUDIO_TALLY_END; wait 1; tap RestartButton; until "
         "CONTROL_STARTED");
     EXPECT_EQ(view(), before);
+}
+
+TEST_F(RecordLines, AContinuedRunMeetsTheLineWhereItsScoreReachesTheRecord) {
+    SetRecords(/*own=*/260, /*office=*/260);
+    Prefs().SetInt("GEMS_current", 1000);
+    Play("wait 3; tap StartButton; until CONTROL_STARTED");
+    // As if the runner had come through the door of the fourth floor at about 200 m.
+    GetScene().Find<Score>(objects::kScoreController)->SetContinueScore(200);
+    Play("wait 0.05");
+    Events::NEW_FLOOR_STARTED.FireEvent(4);
+    StrikeDown();
+    Play("wait 1; tap 360,640; wait 0.6; tap ContinueGemsButton; until CONTROL_STARTED");
+    ASSERT_NEAR(Metres(), 200, 1);
+
+    EXPECT_NEAR(RunToNextLine(), 260 - 0.3f, 0.3f);
 }
 
 }  // namespace
