@@ -10,7 +10,6 @@
 namespace klomb {
 namespace {
 
-using testing::FloatNear;
 using testing::IsEmpty;
 using testing::SizeIs;
 
