@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/game_event.h"
@@ -82,6 +85,30 @@ TEST_F(SetOffTraps, TheRampBouncesThenBoostsOnce) {
     EXPECT_THAT(heard, ElementsAre("BOUNCE_BEGIN 720.00", "BOOST_BEGIN 20.00",
                                    "AUDIO_PLAY_SOUNDEFFECT ramp"));
     EXPECT_FALSE(ramp.Find("Bounce")->IsActive());
+}
+
+TEST_F(SetOffTraps, TheSharkAndTheBeamsSoundWhatTheyDo) {
+    Spawn(R"({ "base": "scenes/audio", "overrides": { "AudioPlayer": null } })");
+    const auto playing = [](Object& trap) {
+        std::set<std::string> clips;
+        for (const Ref<AudioSource>& source : trap.AllBelow<AudioSource>()) {
+            if (source->IsPlaying()) clips.insert(source->clip->file.stem().string());
+        }
+        return clips;
+    };
+    Object& shark = Place("traps/shark");
+    Object& burning = Place("traps/laser_beam_small");
+    Object& breaking = Place("traps/laser_beam_large");
+    EXPECT_THAT(playing(shark), ElementsAre("shark_motor"));
+    EXPECT_THAT(playing(burning), ElementsAre("laser_hum_loop"));
+
+    shark.Send("ActivateTriggeredTrap");
+    burning.Find("Beam/Solid")->Get<TrapLaserBeamHelper>()->OnCollisionEnter({runner, kZero});
+    breaking.Get<TrapLaserBeamData>()->OnTriggerEnter({runner, kZero});
+    RunFrames(2);
+    EXPECT_THAT(playing(shark), ElementsAre("shark_bite", "shark_motor"));
+    EXPECT_THAT(playing(burning), ElementsAre("laser_burn", "laser_hum_loop"));
+    EXPECT_THAT(playing(breaking), ElementsAre("laser_break"));
 }
 
 }  // namespace
