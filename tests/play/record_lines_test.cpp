@@ -132,7 +132,7 @@ TEST_F(RecordLines, LeaveTheGameAtFullSpeedWhenTheyAreHiddenOrTheRoundIsReset) {
     }
 }
 
-TEST_F(RecordLines, ADeathInMidCelebrationLeavesTheNextRunItsOwnView) {
+TEST_F(RecordLines, ADeathInMidCelebrationEndsTheSlowMotionAndLeavesTheNextRunItsOwnView) {
     SetRecords(/*own=*/0, /*office=*/10);
     Play("wait 3; tap StartButton; until CONTROL_STARTED");
     const Object& camera = *GetScene().Find("RunCamera");
@@ -146,6 +146,8 @@ TEST_F(RecordLines, ADeathInMidCelebrationLeavesTheNextRunItsOwnView) {
     ASSERT_NE(view(), before);
 
     StrikeDown();
+    Play("wait 0.05");
+    EXPECT_EQ(TimeScale(), 1);
     Play(
         "wait 12; tap 360,640; until AUDIO_TALLY_END; wait 1; tap RestartButton; until "
         "CONTROL_STARTED");

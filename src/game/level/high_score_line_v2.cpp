@@ -32,6 +32,8 @@ void HighScoreLineV2::Describe(Schema<HighScoreLineV2>& schema) {
 
 void HighScoreLineV2::OnEnable() {
     Listen(Events::ROUND_RESET, this, &HighScoreLineV2::EndSlowMotion);
+    // The death has its own timing, and the offer's countdown after it runs at full speed.
+    Listen(Events::PLAYER_KILLED, this, &HighScoreLineV2::EndSlowMotion);
 }
 
 void HighScoreLineV2::Load(MarkerType type, float score, const CharacterInstance& skin) {
