@@ -66,7 +66,8 @@ TEST_F(TrapDataTest, ABearTrapSnapsOnceAfterItsDelay) {
     constexpr std::string_view kBearTrap =
         R"({ "components": { "EntityTrap": {}, "TrapBearTrapData": {},
         "Animator": { "machine": { "states": { "Open": {}, "Activate": { "length": 0.5, "next": "Open" } } } } } })";
-    for (const auto& [data, delay] : {std::pair{"1.5", 1.5f}, {"soon", 0.0f}}) {
+    // A decimal comma is no number here, whatever the locale.
+    for (const auto& [data, delay] : {std::pair{"1.5", 1.5f}, {"soon", 0.0f}, {"1,5", 0.0f}}) {
         Animator& jaws = Place(kBearTrap, data);
         jaws.Owner().Send("ActivateTriggeredTrap");
         if (delay > 0) {
