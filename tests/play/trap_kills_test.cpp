@@ -1,4 +1,5 @@
 #include "engine/scene/template.h"
+#include "game/core/events.h"
 #include "game/core/scene_objects.h"
 #include "game/fatalities/fatality_instance.h"
 #include "game/level/entity_spawner.h"
@@ -16,6 +17,7 @@ struct TrapKill {
     std::string_view kind;   ///< the kind its kill is logged under
     std::string_view death;  ///< the death paired with that kind, or empty for a general one
     float ahead = 7;         ///< units before the runner
+    std::string_view steer;  ///< driver commands right after it is placed
 };
 
 void PrintTo(const TrapKill& row, std::ostream* out) {
@@ -35,21 +37,41 @@ constexpr TrapKill kTrapKills[] = {
     {"traps/scissors",     "", "Scissors",    ""},
     {"traps/spike_log",    "", "SpikeLog",    ""},
     {"traps/tenderizer",   "", "Tenderizer",  ""},
+    {"traps/stapler",        "", "Stapler",       "fatalities/stapler", 8},
+    {"traps/filing_cabinet", "", "FilingCabinet", "",                   12},
+    {"traps/bear_trap",      "", "Beartrap",      "fatalities/bear_trap", 6},
+    {"traps/mousetrap",      "", "MouseTrap",     "fatalities/mousetrap", 6},
+    {"traps/woodchipper",    "", "Woodchipper",   "fatalities/woodchipper", 6},
+    {"traps/spike_wall",     "", "Spikewall",     "fatalities/spikewall", 6},
+    {"traps/shark",            "", "Shark",          "fatalities/shark_bite", 9},
+    {"traps/laser_beam_small", "", "LaserBeamSmall", "fatalities/laser_beam", 9},
+    {"traps/laser_beam_large", "", "LaserBeamLarge", "fatalities/laser_beam", 9},
+    // Round the ramp and into its spikes.
+    {"traps/ramp", "", "Ramp", "", 9, "tilt 0.5; wait 0.4; tilt 0"},
 };
 // clang-format on
 
-/// The runner runs straight down an empty floor into the trap.
-class TrapKills : public PlayFixture, public testing::WithParamInterface<TrapKill> {
+/// Nothing but the floor: the spawner places only empty sections.
+class EmptyFloor : public PlayFixture {
 protected:
-    void MeetTheTrap() {
+    void ClearTheFloor() {
         Play("wait 2");
         const Template& empty = GetScene().GetContent().Load<Template>(Json::Parse(
             R"({ "base": "sections/_section", "name": "Empty", "with": { "length": 30 } })",
             "trap kills"));
         GetScene().Find<EntitySpawner>(objects::kSpawnController)->testTrapSection = empty;
+    }
+};
+
+/// The runner runs straight down an empty floor into the trap.
+class TrapKills : public EmptyFloor, public testing::WithParamInterface<TrapKill> {
+protected:
+    void MeetTheTrap() {
+        ClearTheFloor();
         const TrapKill& row = GetParam();
         Play(fmt::format("tap StartButton; until CONTROL_STARTED; place {} {} {}", row.trap,
                          row.ahead, row.data));
+        if (!row.steer.empty()) Play(row.steer);
         Play("until TRAP_KILL_LOG 10");
     }
 
@@ -74,6 +96,18 @@ TEST_P(TrapKills, LogsTheKillUnderItsKindWithThePairedDeath) {
     } else {
         const Template& paired = GetScene().GetContent().Load<Template>(row.death);
         EXPECT_EQ(death.refName, paired.Get<FatalityInstance>()->refName) << death.displayName;
+    }
+}
+
+TEST_F(EmptyFloor, ARampThrowsWhoeverMeetsItOverItsSpikesAtEveryFloorsSpeed) {
+    for (const int floor : {1, 11}) {
+        Relaunch();
+        ClearTheFloor();
+        Play("tap StartButton; until CONTROL_STARTED");
+        Events::SET_STARTING_FLOOR.FireEvent(floor);  // 5 a second, and 12.5
+        Play("place traps/ramp 6; until JUMP_LAND 3; wait 1");
+        EXPECT_THAT(Fired("BOUNCE_BEGIN"), ElementsAre("720.00")) << floor;
+        EXPECT_THAT(Fired("TRAP_KILL_LOG"), testing::IsEmpty()) << floor;
     }
 }
 
