@@ -101,6 +101,17 @@ TEST_F(Pickups, OnlyARichRunnersLevelGemsTurnDoubleDownAboutOneInFour) {
     EXPECT_EQ(Fired("DD_GEM").size(), 2u);
 }
 
+TEST_F(Pickups, AGemIsWorthTheWholeNumberInItsDataOrOne) {
+    Boot("norm");
+    const std::pair<std::string, std::string> cases[] = {
+        {"5", "5 0"}, {"", "1 0"}, {"lots", "1 0"}, {"2.5", "1 0"}, {" 12 ", "12 0"}};
+    for (const auto& [data, worth] : cases) {
+        PlaceGems(1, data).front()->Collect(1, false);
+        Play("wait 0.02");
+        EXPECT_EQ(Fired("GEMS_COLLECTED").back(), worth) << data;
+    }
+}
+
 TEST_F(Pickups, ADroppedGemIsNeverDoubleDownAndCountsAsAnEmployees) {
     Boot("chad");
     std::vector<Ref<PickupGemData>> gems;
