@@ -12,11 +12,11 @@ public:
 
     /// The data string is ready on the pickup's carrier.
     void ReceiveEntityData();
-    /// Each kind reads its own form; an empty string is handed on too.
-    virtual void UseData(const std::string& /*dataString*/) {}
 
 protected:
     virtual void Initialize() {}
+    /// After that. Each kind reads its own form; an empty string is handed on too.
+    virtual void UseData(const std::string& /*dataString*/) {}
 };
 
 }  // namespace klomb

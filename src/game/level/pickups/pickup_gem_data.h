@@ -29,10 +29,9 @@ public:
     void SetIsGemTrapSource() { Initialize(); }
     bool IsDoubleDown() const { return _isDoubleDown; }
 
-    void UseData(const std::string& dataString) override;
-
 private:
     void Initialize() override;
+    void UseData(const std::string& dataString) override;
     void CheckForDoubleDown();
 
     bool _isCollected = false;

@@ -41,9 +41,10 @@ public:
 
     /// Once. `b` is not used. A dead runner's touch leaves the helmet where it is.
     void Collect(bool b, bool isDead);
-    void UseData(const std::string& dataString) override;
 
 private:
+    void UseData(const std::string& dataString) override;
+
     bool _isCollected = false;
 };
 
@@ -66,6 +67,8 @@ private:
 class PickupGemLayoutData final : public PickupBehaviour {
 public:
     static void Describe(Schema<PickupGemLayoutData>& schema);
+
+private:
     void UseData(const std::string& dataString) override;
 };
 
