@@ -99,6 +99,21 @@ TEST_F(Pickups, OnlyARichRunnersLevelGemsTurnDoubleDownAboutOneInFour) {
         EXPECT_EQ(Count("GEMS_COLLECTED", worth), 1) << data;
     }
     EXPECT_EQ(Fired("DD_GEM").size(), 2u);
+
+    // The gems of a layout stand alone once it is placed, and may be double-down at once.
+    const auto count = [this] {
+        std::pair<int, int> aloneAndDoubled;
+        GetScene().ForEach<PickupGemData>([&](PickupGemData& gem) {
+            if (gem.Owner().Parent()) return;
+            ++aloneAndDoubled.first;
+            aloneAndDoubled.second += gem.IsDoubleDown();
+        });
+        return aloneAndDoubled;
+    };
+    const auto [alone, doubled] = count();
+    for (int i = 0; i < 20; ++i) Place("pickups/gem_block", "");
+    EXPECT_EQ(count().first - alone, 180);
+    EXPECT_THAT(count().second - doubled, testing::AllOf(testing::Ge(25), testing::Le(65)));
 }
 
 TEST_F(Pickups, AGemIsWorthTheWholeNumberInItsDataOrOne) {
