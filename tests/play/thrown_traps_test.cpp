@@ -44,7 +44,7 @@ TEST_F(ThrownTraps, EachOneInThePathKillsUnderItsOwnKind) {
         {"traps/dynamite_atv", 14, "DynamiteDrop"},
         {"traps/dynamite_blasting_zone", 14, "DynamiteBlastingZone"},
         {"traps/monster_truck", 8, "MonsterTruck"},
-        {"traps/donut_barrage", 6, "DonutBarrage"},
+        {"traps/donut_barrage", 11, "DonutBarrage"},
     };
     for (const auto& [trap, ahead, kind] : traps) {
         MeetAhead(trap, ahead);
