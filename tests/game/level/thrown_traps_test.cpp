@@ -168,5 +168,22 @@ TEST_F(ThrownTrapsTest, DynamiteCharsTheWholeRunnerThatTouchesItAndNothingElse) 
     for (const auto& part : runner.AllBelow<MeshRenderer>()) EXPECT_EQ(part->color, kBlack);
 }
 
+TEST_F(ThrownTrapsTest, ALooseObjectFliesOffAtEveryHitOfTheRunnerOnly) {
+    Object& box = Spawn(R"({ "components": { "RigidBody": { "mass": 2, "isKinematic": true,
+        "useGravity": false, "drag": 0 }, "BoxCollider": {}, "TrapPush": { "PushForceMin": [0, 4, 6],
+        "PushForceMax": [0, 4, 6] } } })");
+    auto& push = *box.Get<TrapPush>();
+    const RigidBody& body = *box.Get<RigidBody>();
+    push.OnCollisionEnter({Spawn("{}"), kZero});
+    RunFrames(1);
+    EXPECT_TRUE(body.isKinematic);
+    for (const float times : {1.0f, 2.0f}) {
+        push.OnCollisionEnter({Spawn(R"({ "tag": "Player" })"), kZero});
+        RunFrames(1);
+        EXPECT_FALSE(body.isKinematic);
+        EXPECT_NEAR(body.velocity.z, 3 * times, 0.1f);
+    }
+}
+
 }  // namespace
 }  // namespace klomb
