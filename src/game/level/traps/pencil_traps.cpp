@@ -22,7 +22,7 @@ void TrapPencilArrowsData::SetOff() {
     for (int left = Rng().Int(_minSpawnAmount, _maxSpawnAmount); left > 0; --left) {
         CallAfter("InstantiatePencil", Rng().Range(0, spawnDuration));
     }
-    Owner().Get<TrapPencilStripAudio>()->PlayWarningSound();
+    if (const auto voice = Owner().Get<TrapPencilStripAudio>()) voice->PlayWarningSound();
 }
 
 void TrapPencilArrowsData::InstantiatePencil() {
