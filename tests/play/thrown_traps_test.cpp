@@ -29,29 +29,6 @@ protected:
     Object& Runner() { return *Characters(GetScene()).GetCurrentSkinGameObject(); }
 };
 
-TEST_F(ThrownTraps, EachOneInThePathKillsUnderItsOwnKind) {
-    const struct {
-        const char* trap;
-        float ahead;
-        const char* kind;
-    } traps[] = {
-        {"traps/spikeball_crush", 14, "SpikeballCrush"},
-        {"traps/spikeball_shot", 7, "SpikeballShot"},
-        {"traps/bowling_ball_rain", 16, "BowlingBallRain"},
-        {"traps/bowling_ball_sign", 14, "BowlingBallRain"},
-        {"traps/pencil_rain", 14, "PencilRain"},
-        {"traps/dynamite_drop", 14, "DynamiteDrop"},
-        {"traps/dynamite_atv", 14, "DynamiteDrop"},
-        {"traps/dynamite_blasting_zone", 14, "DynamiteBlastingZone"},
-        {"traps/monster_truck", 8, "MonsterTruck"},
-        {"traps/donut_barrage", 11, "DonutBarrage"},
-    };
-    for (const auto& [trap, ahead, kind] : traps) {
-        MeetAhead(trap, ahead);
-        EXPECT_THAT(Fired("TRAP_KILL_LOG"), ElementsAre(kind)) << trap;
-    }
-}
-
 TEST_F(ThrownTraps, APencilKeepsTheBodyItKilledHangingFromIt) {
     MeetAhead("traps/pencil_rain", 14);
     ASSERT_THAT(Fired("TRAP_KILL_LOG"), ElementsAre("PencilRain"));

@@ -46,6 +46,16 @@ constexpr TrapKill kTrapKills[] = {
     {"traps/shark",            "", "Shark",          "fatalities/shark_bite", 9},
     {"traps/laser_beam_small", "", "LaserBeamSmall", "fatalities/laser_beam", 9},
     {"traps/laser_beam_large", "", "LaserBeamLarge", "fatalities/laser_beam", 9},
+    {"traps/spikeball_crush",        "", "SpikeballCrush",       "", 14},
+    {"traps/spikeball_shot",         "", "SpikeballShot",        "", 9},
+    {"traps/bowling_ball_rain",      "", "BowlingBallRain",      "", 16},
+    {"traps/bowling_ball_sign",      "", "BowlingBallRain",      "", 14},
+    {"traps/pencil_rain",            "", "PencilRain",           "fatalities/pencil_rain", 14},
+    {"traps/dynamite_drop",          "", "DynamiteDrop",         "", 14},
+    {"traps/dynamite_atv",           "", "DynamiteDrop",         "", 14},
+    {"traps/dynamite_blasting_zone", "", "DynamiteBlastingZone", "", 14},
+    {"traps/monster_truck",          "", "MonsterTruck",         "", 8},
+    {"traps/donut_barrage",          "", "DonutBarrage",         "", 11},
     // Round the ramp and into its spikes.
     {"traps/ramp", "", "Ramp", "", 9, "tilt 0.5; wait 0.4; tilt 0"},
 };

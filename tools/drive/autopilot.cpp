@@ -45,6 +45,15 @@ bool IsToAvoid(const Collider& collider) {
            tag == tags::kTrapTriggerLethalAndActivate;
 }
 
+/// The same part of the same kind of trap: its path from the trap's root.
+std::string KindOf(const Collider& collider) {
+    std::string kind;
+    for (const Object* part = &collider.Owner(); part; part = part->Parent()) {
+        kind = part->name + "/" + kind;
+    }
+    return kind;
+}
+
 float Sensitivity() {
     return std::max(Store().GetDataTiltSensitivity(), 1.0f);
 }
@@ -106,8 +115,10 @@ void Autopilot::Watch(double now, float runnerZ, float shift) {
         if (!IsToAvoid(collider)) return;
         const Bounds box = collider.WorldBounds();
         if (box.max.z < runnerZ - 2 * kHalfDepth) return;  // behind: it can no longer harm
-        auto [entry, added] = _watches.try_emplace(&collider, collider);
-        if (entry->second.collider.Get() != &collider) entry->second = TrapWatch(collider);
+        auto [entry, added] = _watches.try_emplace(&collider, collider, _rhythms[KindOf(collider)]);
+        if (entry->second.collider.Get() != &collider) {
+            entry->second = TrapWatch(collider, _rhythms[KindOf(collider)]);
+        }
         entry->second.See(now, box);
         seen[&collider] = true;
     });

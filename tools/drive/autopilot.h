@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "drive/trap_watch.h"
@@ -37,6 +38,7 @@ private:
 
     Driver& _driver;
     std::map<const Collider*, TrapWatch> _watches;
+    std::map<std::string, Rhythm> _rhythms;  ///< by the part's path from its trap's root
     std::vector<Block> _blocks;
     float _lastZ = 0;
     float _target = 0;

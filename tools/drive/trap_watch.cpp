@@ -19,6 +19,9 @@ constexpr float kRoughly = 5;          ///< how much looser the first, coarse se
 constexpr float kGone = 1;             ///< units: the gap between a box and no box
 constexpr double kMirror = 0.3;        ///< seconds each side of a turn that must mirror
 constexpr double kSearchEvery = 0.5;   ///< seconds
+constexpr double kLikenessSpan = 0.5;  ///< seconds of a copy to see before taking it for another's
+constexpr float kSlowest = 0.6f;       ///< of the known pace: the slowest and fastest a copy
+constexpr float kFastest = 1.7f;       ///< is looked for at, in steps of 4 %
 
 /// How far apart two boxes are, in units: the mean gap between their corners.
 float Gap(const Bounds& a, const Bounds& b) {
@@ -30,16 +33,21 @@ float Gap(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
-TrapWatch::TrapWatch(Collider& watched) : collider(watched) {}
+TrapWatch::TrapWatch(Collider& watched, Rhythm& known)
+    : collider(watched), _trap(watched.Owner().Root()), _known(&known) {}
 
 void TrapWatch::See(double now, const Bounds& box) {
     if (!_samples.empty()) _still = _still && Gap(box, _samples.back().box) < 1e-4f;
-    _samples.push_back({now, box});
+    const Bounds local =
+        box.IsEmpty() || !_trap ? box : box.Transformed(glm::inverse(_trap->Matrix()));
+    _samples.push_back({now, box, local});
     if (!box.IsEmpty()) _swept.Add(box.min), _swept.Add(box.max);
     while (now - _samples.front().time > kMemory) _samples.pop_front();
     if (now >= _nextSearch) {
         _nextSearch = now + kSearchEvery;
         FindPeriod();
+        Remember();
+        FindLikeness();
         FindTurn();
     }
 }
@@ -55,6 +63,7 @@ void TrapWatch::Shift(float dz) {
 
 Bounds TrapWatch::At(double when) const {
     if (_still) return _samples.back().box;
+    if (_period == 0 && _borrowed.period > 0) return KnownAt(when);
     if (_period == 0) {
         // Mirrored about the turn, as far back as memory goes.
         const double mirrored = 2 * _turn - when;
@@ -85,6 +94,79 @@ void TrapWatch::FindPeriod() {
         _period = best;
         return;
     }
+}
+
+Bounds TrapWatch::Swept() const {
+    Bounds swept = _swept;
+    if (_period > 0 || _borrowed.period == 0 || !_trap) return swept;
+    for (const Bounds& box : _known->cycle) {
+        if (box.IsEmpty()) continue;
+        const Bounds world = box.Transformed(_trap->Matrix());
+        swept.Add(world.min), swept.Add(world.max);
+    }
+    return swept;
+}
+
+void TrapWatch::Remember() {
+    // The latest whole cycle seen, for the copies to come.
+    if (_period == 0 || !_trap) return;
+    _known->period = _period;
+    _known->cycle.clear();
+    const double newest = _samples.back().time;
+    for (float t = 0; t < _period; t += Rhythm::kStep) {
+        _known->cycle.push_back(LocalAt(newest - _period + t));
+    }
+}
+
+void TrapWatch::FindLikeness() {
+    // The pace and the moment of the known cycle that what this copy has done so far matches.
+    _borrowed = {};
+    if (_still || _period > 0 || _known->period == 0 || !_trap) return;
+    if (_samples.back().time - _samples.front().time < kLikenessSpan) return;
+    float least = kAgree;
+    for (float pace = kSlowest; pace <= kFastest; pace *= 1.04f) {
+        const float period = _known->period / pace;
+        const int count = static_cast<int>(_known->cycle.size());
+        for (int i = 0; i < count; ++i) {
+            const float phase = static_cast<float>(i) / count;
+            const float mismatch = LikenessMismatch(period, phase);
+            if (mismatch < least)
+                least = mismatch, _borrowed = {period, phase, _samples.back().time};
+        }
+    }
+}
+
+float TrapWatch::LikenessMismatch(float period, float phase) const {
+    // `phase` is that of the newest sample; the older ones lie that much earlier in the cycle.
+    const double newest = _samples.back().time;
+    const int count = static_cast<int>(kLikenessSpan / kCompareStep) + 1;
+    float total = 0;
+    for (int i = 0; i < count && total <= kAgree * count; ++i) {
+        const double when = newest - i * kCompareStep;
+        const float cycles = phase - static_cast<float>(i * kCompareStep / period);
+        const float into = cycles - std::floor(cycles);
+        const size_t index =
+            static_cast<size_t>(into * _known->cycle.size()) % _known->cycle.size();
+        total += Gap(LocalAt(when), _known->cycle[index]);
+    }
+    return total / count;
+}
+
+Bounds TrapWatch::KnownAt(double when) const {
+    const double cycles = _borrowed.phase + (when - _borrowed.at) / _borrowed.period;
+    const double into = cycles - std::floor(cycles);
+    const size_t index = static_cast<size_t>(into * _known->cycle.size()) % _known->cycle.size();
+    const Bounds& box = _known->cycle[index];
+    return box.IsEmpty() ? box : box.Transformed(_trap->Matrix());
+}
+
+Bounds TrapWatch::LocalAt(double when) const {
+    const auto later = std::lower_bound(_samples.begin(), _samples.end(), when,
+                                        [](const Sample& s, double t) { return s.time < t; });
+    if (later == _samples.begin()) return later->local;
+    if (later == _samples.end()) return _samples.back().local;
+    const Sample& before = *(later - 1);
+    return when - before.time < later->time - when ? before.local : later->local;
 }
 
 void TrapWatch::FindTurn() {
