@@ -56,6 +56,7 @@ constexpr TrapKill kTrapKills[] = {
     {"traps/dynamite_blasting_zone", "", "DynamiteBlastingZone", "", 14},
     {"traps/monster_truck",          "", "MonsterTruck",         "", 8},
     {"traps/donut_barrage",          "", "DonutBarrage",         "", 11},
+    {"traps/free_gems",              "", "GemsTrap",             "", 9},
     // Round the ramp and into its spikes.
     {"traps/ramp", "", "Ramp", "", 9, "tilt 0.5; wait 0.4; tilt 0"},
 };
