@@ -7,6 +7,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/level/entity_spawner.h"
+#include "game/level/floor_checkpoint.h"
 #include "game/level/traps/trap_fire_character_helper.h"
 #include "game/model/entities.h"
 #include "support/play_fixture.h"
@@ -141,6 +142,36 @@ TEST_F(Fire, ADeathByAnotherTrapLeavesTheFlamesOutOnTheBody) {
     EXPECT_EQ(Fires()[0]->fireParticles->rate, 0);
     EXPECT_THAT(Fired("APPLY_CHARACTER_EFFECTOR"), ElementsAre("Fire"));
 }
+
+/// What stands in the runner's way, and what its kill is logged as.
+struct Obstacle {
+    std::string_view name;
+    std::string_view prefab;
+    float x;  ///< from the runner's lane
+    std::string_view kind;
+    bool charred;  ///< the paired death leaves a charred skeleton
+};
+
+class Obstacles : public Fire, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(Obstacles, KillOnTouchUnderTheirOwnKind) {
+    const Obstacle& obstacle = GetParam();
+    Object& placed =
+        GetScene().Spawn(GetScene().GetContent().Load<Template>(std::string(obstacle.prefab)),
+                         Runner().Position() + Vec3(obstacle.x, 0, 15));
+    if (const auto door = placed.Get<FloorCheckpoint>()) door->SetFloor(4, false);
+    Play("until PLAYER_KILLED 6");
+    EXPECT_THAT(Fired("TRAP_KILL_LOG"), ElementsAre(obstacle.kind));
+    EXPECT_EQ(bool(Runner().Find("Charred Skeleton")), obstacle.charred);
+    EXPECT_THAT(Fired("NEW_FLOOR_STARTED"), ElementsAre("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fire, Obstacles,
+                         testing::Values(Obstacle{"Blaze", "traps/blaze", 0, "Fire", true},
+                                         // The doorway lies wholly to the runner's left.
+                                         Obstacle{"DoorWall", "doors/it_support", -4.5f,
+                                                  "LevelDoor", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace klomb
