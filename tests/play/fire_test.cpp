@@ -152,6 +152,10 @@ struct Obstacle {
     bool charred;  ///< the paired death leaves a charred skeleton
 };
 
+void PrintTo(const Obstacle& obstacle, std::ostream* out) {
+    *out << obstacle.name;
+}
+
 class Obstacles : public Fire, public testing::WithParamInterface<Obstacle> {};
 
 TEST_P(Obstacles, KillOnTouchUnderTheirOwnKind) {
