@@ -172,8 +172,8 @@ TEST_P(Obstacles, KillOnTouchUnderTheirOwnKind) {
 
 INSTANTIATE_TEST_SUITE_P(Fire, Obstacles,
                          testing::Values(Obstacle{"Blaze", "traps/blaze", 0, "Fire", true},
-                                         // The doorway lies wholly to the runner's left.
-                                         Obstacle{"DoorWall", "doors/it_support", -4.5f,
+                                         // The runner meets the wall well clear of the doorway and of the staff before it.
+                                         Obstacle{"DoorWall", "doors/it_support", -8,
                                                   "LevelDoor", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -120,7 +120,9 @@ private:
     void SwitchColliders(bool on);
     /// Lets the part go under almost any load and hangs it from the root instead of the doll.
     void CutOff(const Ref<RigidBody>& bone, const Ref<Joint>& joint, float breakForce);
+    /// The library's choice, or the test's; a plain fall when that cannot be staged on the killer.
     Asset<Template> ChooseFatality() const;
+    Asset<Template> ChooseFromLibrary() const;
     static Ref<Joint> Holding(const Ref<Joint>& joint);
 
     std::vector<Ref<RigidBody>> _bones;

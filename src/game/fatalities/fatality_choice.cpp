@@ -1,5 +1,7 @@
 // The part of `CharacterFatalities` that chooses and starts a death.
 
+#include <fmt/format.h>
+
 #include "base/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
@@ -10,12 +12,24 @@
 #include "game/fatalities/character_fatalities.h"
 #include "game/fatalities/fatality_instance.h"
 #include "game/fatalities/fatality_library.h"
+#include "game/fatalities/scripts/death_script.h"
 #include "game/model/character_instance.h"
 
 namespace klomb {
 
 Asset<Template> CharacterFatalities::ChooseFatality() const {
-    if (testFatalityObj) return testFatalityObj;
+    Asset<Template> choice = testFatalityObj ? testFatalityObj : ChooseFromLibrary();
+    // A death that is staged on its trap's parts has nothing to hold on to without them.
+    const Ref<DeathScript> script = choice ? choice->Get<DeathScript>() : nullptr;
+    if (script && !script->Stages(*m_HitTrap)) {
+        LogInfo(fmt::format("{} cannot be staged on {}: the body just falls",
+                            choice->Prototype().name, m_HitTrap->name));
+        choice = _library ? _library->GetNoGoreFatality() : nullptr;
+    }
+    return choice;
+}
+
+Asset<Template> CharacterFatalities::ChooseFromLibrary() const {
     if (!_library) {
         LogError("No fatality library: the body just falls");
         return nullptr;

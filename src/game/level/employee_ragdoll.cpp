@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/template.h"
+#include "game/level/clutter/employee_setup.h"
 
 namespace klomb {
 
@@ -25,6 +26,9 @@ void EmployeeRagdoll::OnCreate() {
 }
 
 void EmployeeRagdoll::GoLimp() {
+    if (Object* walker = Owner().Parent()) {
+        if (const Ref<EmployeeSetup> setup = walker->Get<EmployeeSetup>()) setup->LeavePaths();
+    }
     Owner().Get<BoxCollider>()->SetEnabled(false);
     for (const Ref<RigidBody>& bone : _bones) bone->isKinematic = false;
     for (const Ref<Object>& accessory : Accessories) {

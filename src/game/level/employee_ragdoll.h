@@ -25,7 +25,7 @@ public:
     void DisableColliders() { SwitchColliders(false); }
 
 protected:
-    /// Hands the bones from the animator to physics, and loosens the accessories.
+    /// Stops the walk, hands the bones from the animator to physics, and loosens the accessories.
     void GoLimp();
     void SleepBones();
     /// The plainest fall: a shove in the back.

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/scene/template.h"
+#include "game/level/round_object.h"
 #include "game/model/entities.h"
 
 namespace klomb {
@@ -24,6 +25,9 @@ Object& EmployeeStands::PlaceEmployee(size_t index) {
     Object& stand = *NPCTransforms[index];
     Object& employee = GetScene().Spawn(NPCSpawns[index], stand.Position(), stand.Rotation());
     employee.SetParent(&stand);
+    // It moves and goes with its stand until it is knocked down: shifted on its own as well, it
+    // would move twice as far as the origin.
+    if (const Ref<RoundObject> round = employee.Get<RoundObject>()) round->SetEnabled(false);
     employee.Get<EntityClutter>()->SetEntityData(NPCProperties[index]);
     return employee;
 }

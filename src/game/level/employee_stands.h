@@ -15,7 +15,7 @@ public:
     void Validate(const Json& where, const Reader&) const override;
 
 protected:
-    /// Creates one of them, as a child of its stand.
+    /// Creates one of them, as a child of its stand, which carries it until it is knocked down.
     Object& PlaceEmployee(size_t index);
 };
 

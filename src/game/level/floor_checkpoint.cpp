@@ -11,7 +11,6 @@
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
-#include "game/level/round_object.h"
 #include "game/model/tags.h"
 
 namespace klomb {
@@ -58,10 +57,7 @@ void FloorCheckpoint::Start() {
 }
 
 void FloorCheckpoint::InstantiateCharacters() {
-    for (size_t i = 0; i < NPCSpawns.size(); ++i) {
-        // It moves and goes with the door until it is knocked down.
-        PlaceEmployee(i).Get<RoundObject>()->SetEnabled(false);
-    }
+    for (size_t i = 0; i < NPCSpawns.size(); ++i) PlaceEmployee(i);
 }
 
 void FloorCheckpoint::OnTriggerEnter(const Contact& contact) {

@@ -4,6 +4,8 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/character/catalogue/character_loader.h"
+#include "game/character/runner/character_motor.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
@@ -30,6 +32,8 @@ void HighScoreLineV2::Describe(Schema<HighScoreLineV2>& schema) {
 
 void HighScoreLineV2::OnEnable() {
     Listen(Events::ROUND_RESET, this, &HighScoreLineV2::EndSlowMotion);
+    // The death has its own timing, and the offer's countdown after it runs at full speed.
+    Listen(Events::PLAYER_KILLED, this, &HighScoreLineV2::EndSlowMotion);
 }
 
 void HighScoreLineV2::Load(MarkerType type, float score, const CharacterInstance& skin) {
@@ -58,8 +62,14 @@ HighScoreLineV2::Face HighScoreLineV2::CurrentFace() const {
     return {HighScoreOverallObject, ScoreOverallText, characterIconOverall};
 }
 
+/// A body thrown across the line after the death breaks no record, and must not slow the tally.
+bool HighScoreLineV2::IsRunnerDown() const {
+    const Ref<CharacterMotor> motor = Characters(GetScene()).GetCurrentCharacterMotor();
+    return motor && motor->GetCurrentCharacterState() == CharacterMotor::CharacterState::Dead;
+}
+
 void HighScoreLineV2::OnTriggerEnter(const Contact& contact) {
-    if (_hasCollided || contact.other.tag != tags::kPlayer) return;
+    if (_hasCollided || contact.other.tag != tags::kPlayer || IsRunnerDown()) return;
     _hasCollided = true;
     PlaySound("highScoreCheckpoint");
     if (markerType == MarkerType::Zedrik) {

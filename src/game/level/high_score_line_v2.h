@@ -47,6 +47,7 @@ private:
     };
 
     Face CurrentFace() const;
+    bool IsRunnerDown() const;
     void LoadVariables();
     Sequence SlowTimeCharacterHighScore();
     Sequence SlowTime(float scale, float seconds);

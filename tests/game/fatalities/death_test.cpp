@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/particles/emitter.h"
@@ -80,6 +82,30 @@ TEST(DeathChoice, AKillerThatIsNoTrapDrawsFromTheElevenGeneralDeathsAndIsNotLogg
     const EventObserver observer(
         [](std::string_view name, auto) { EXPECT_NE(name, "TRAP_KILL_LOG"); });
     EXPECT_TRUE(pool.contains(stage.Kill(stage.scene.SpawnEmpty("Door"))));
+}
+
+TEST(DeathChoice, ADeathThatHoldsOnToItsTrapIsAPlainFallOnAKillerWithoutItsParts) {
+    using enum EntityTrap::EntityTrapType;
+    const std::pair<EntityTrap::EntityTrapType, std::string_view> cases[] = {
+        {Stapler, "FATALITY_Stapler"},
+        {Woodchipper, "FATALITY_Woodchipper"},
+        {MouseTrap, "FATALITY_Mousetrap"},
+        {Shark, "FATALITY_SharkBite"}};
+    for (const auto& [type, death] : cases) {
+        for (const bool hasParts : {true, false}) {
+            SCOPED_TRACE(
+                fmt::format("{} {}", EnumName(type), hasParts ? "with its parts" : "bare"));
+            DeathStage stage;
+            std::string logged;
+            const EventObserver observer([&](std::string_view name, const std::string& payload) {
+                if (name == "TRAP_KILL_LOG") logged += payload;
+            });
+            Object& killer = stage.Spawn(hasParts ? kEveryTrap : std::string_view("{}"));
+            killer.Add<EntityTrap>().type = type;
+            EXPECT_EQ(stage.Kill(killer), hasParts ? death : "FATALITY_NoGoreRagdoll");
+            EXPECT_EQ(logged, EnumName(type));
+        }
+    }
 }
 
 TEST(Deaths, EveryOneLeavesTheBodyInTheOfficeWhetherOrNotItFindsItsTrap) {

@@ -10,6 +10,7 @@ namespace klomb {
 namespace {
 
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 /// The trap sounds, with the game's audio library and nothing else.
 class TrapAudioTest : public testing::Test, public Stage {
@@ -18,7 +19,7 @@ protected:
         RegisterGame(content.Types());
         Spawn(R"({ "base": "scenes/audio", "overrides": { "AudioPlayer": null } })");
     }
-    ~TrapAudioTest() override { EXPECT_THAT(problems, testing::IsEmpty()); }
+    ~TrapAudioTest() override { EXPECT_THAT(problems, IsEmpty()); }
 
     /// The clips that its sources play in that time, by file name.
     std::set<std::string> Heard(Object& trap, float seconds) {
@@ -42,12 +43,30 @@ TEST_F(TrapAudioTest, EveryLoopingTrapSoundsItsCycle) {
         {"traps/police_car", {"police_siren_loop"}},
         {"traps/scissors", {"scissors_snip"}},
         {"traps/spike_log", {"spike_log_loop"}},
+        {"traps/stapler", {"staple_close"}},
         {"traps/tenderizer", {"tenderizer_impact"}},
+        {"traps/woodchipper", {"woodchipper_idle"}},
     };
     for (const auto& [name, clips] : cases) {
         Object& trap = Spawn(fmt::format(R"("{}")", name));
         trap.Get<EntityTrap>()->SetEntityData("");  // as the spawner places it
         EXPECT_THAT(Heard(trap, 4), ElementsAreArray(clips)) << name;
+        trap.Destroy();
+    }
+}
+
+TEST_F(TrapAudioTest, EveryTrapThatIsSetOffSoundsAsItStrikes) {
+    const std::pair<std::string_view, std::set<std::string>> cases[] = {
+        {"traps/bear_trap", {"bear_trap_close"}},
+        {"traps/mousetrap", {"mouse_trap"}},
+        {"traps/filing_cabinet", {"filing_cabinet"}},
+    };
+    for (const auto& [name, clips] : cases) {
+        Object& trap = Spawn(fmt::format(R"("{}")", name));
+        trap.Get<EntityTrap>()->SetEntityData("");
+        EXPECT_THAT(Heard(trap, 1), IsEmpty()) << name;
+        trap.Send("ActivateTriggeredTrap");
+        EXPECT_THAT(Heard(trap, 1.5f), ElementsAreArray(clips)) << name;
         trap.Destroy();
     }
 }

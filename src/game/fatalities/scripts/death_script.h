@@ -16,6 +16,8 @@ public:
     // For delayed calls, which outlast the sequence.
     void EnableColliders() { _char->EnableColliders(); }
     void HeadDismemberment() { _char->HeadDismemberment(); }
+    /// Whether it can be played on that killer; asked of the template before it is made.
+    virtual bool Stages(const Object& /*killer*/) const { return true; }
 
 protected:
     virtual Sequence Execute() = 0;

@@ -7,7 +7,7 @@ namespace klomb {
 /// What the deaths that belong to a trap have in common.
 class TrapDeath : public DeathScript {
 protected:
-    /// The killer's `T`. A death that finds none leaves a plain rag-doll.
+    /// The killer's `T`, if it has one.
     template <class T>
     Ref<T> Killer() const {
         return _char->m_HitTrap->Get<T>();
@@ -22,6 +22,16 @@ protected:
     void Gore(Emitter& wound, Vec3 turn, float speed);
     /// Holds the trunk where it is and flings the arms up.
     void Impale();
+};
+
+/// A death staged on the parts of the trap `T`, and so only on a killer that has them.
+template <class T>
+class HoldingDeath : public TrapDeath {
+public:
+    bool Stages(const Object& killer) const override { return static_cast<bool>(killer.Get<T>()); }
+
+protected:
+    T& Trap() const { return *Killer<T>(); }
 };
 
 }  // namespace klomb

@@ -44,14 +44,13 @@ class FATALITY_LaserBeam final : public TrapDeath {
     }
 };
 
-class FATALITY_Mousetrap final : public TrapDeath {
+class FATALITY_Mousetrap final : public HoldingDeath<TrapMousetrapData> {
     Sequence Execute() override {
-        const Ref<TrapMousetrapData> trap = Killer<TrapMousetrapData>();
-        if (!trap) co_return;
-        Object& point = *trap->characterAttachPoint;
+        TrapMousetrapData& trap = Trap();
+        Object& point = *trap.characterAttachPoint;
         point.SetRotation(FromEuler({0, 0, Between(-90, 90)}) * point.Rotation());
         PinTo(point);
-        trap->mouseHitCollider->SetEnabled(false);
+        trap.mouseHitCollider->SetEnabled(false);
         LeaveInLevel(Pelvis());
         DisableBox(Pelvis());
         Pelvis().Owner().SetRotation(point.Rotation());
@@ -79,12 +78,10 @@ class FATALITY_PencilRain final : public TrapDeath {
 };
 
 /// Shaken in the jaws for three seconds, then spat out in two.
-class FATALITY_SharkBite final : public TrapDeath {
+class FATALITY_SharkBite final : public HoldingDeath<TrapSharkData> {
     Sequence Execute() override {
-        const Ref<TrapSharkData> shark = Killer<TrapSharkData>();
-        if (!shark) co_return;
         Pelvis().isKinematic = true;
-        PinTo(*shark->SharkMouthLocation);
+        PinTo(*Trap().SharkMouthLocation);
         LeaveInLevel(Pelvis());
         Pelvis().Owner().Rotate({55, 210, 300});
         Gore(*_char->emitterBloodSpine02, kFlipped, 50);
@@ -111,11 +108,9 @@ class FATALITY_Spikewall final : public TrapDeath {
 };
 
 /// Held by the head while the stapler works on, faster.
-class FATALITY_Stapler final : public TrapDeath {
+class FATALITY_Stapler final : public HoldingDeath<TrapStaplerData> {
     Sequence Execute() override {
-        const Ref<TrapStaplerData> stapler = Killer<TrapStaplerData>();
-        if (!stapler) co_return;
-        const Ref<Object> point = stapler->characterAttachPoint;
+        const Ref<Object> point = Trap().characterAttachPoint;
         PinTo(*point, {0, 0.15f, -0.2f});
         if (const Ref<Animator> animator = Killer<Animator>()) animator->speed = 2.5f;
         LeaveInLevel(Pelvis());
@@ -125,6 +120,7 @@ class FATALITY_Stapler final : public TrapDeath {
         Head().Owner().SetPosition(point->Position());
         Head().Owner().SetRotation(point->Rotation());
         Head().detectCollisions = false;
+        Head().Sleep();
         Gore(*_char->emitterBloodSpine02, kFlipped, 50);
         co_await Seconds(3.9f);
         Head().isKinematic = Pelvis().isKinematic = false;
@@ -134,12 +130,10 @@ class FATALITY_Stapler final : public TrapDeath {
 };
 
 /// Drawn in slowly; only the head comes out again.
-class FATALITY_Woodchipper final : public TrapDeath {
+class FATALITY_Woodchipper final : public HoldingDeath<TrapWoodchipperData> {
     Sequence Execute() override {
-        const Ref<TrapWoodchipperData> chipper = Killer<TrapWoodchipperData>();
-        if (!chipper) co_return;
         Pelvis().isKinematic = true;
-        PinTo(*chipper->characterAttachPoint);
+        PinTo(*Trap().characterAttachPoint);
         _char->SleepRigidBodies();
         co_await Seconds(4.125f);
         HeadDismemberment();

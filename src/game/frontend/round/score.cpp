@@ -86,7 +86,8 @@ void Score::SpawnHighScoreLines() {
         place(highScoreLineOverall, _overallHighScoreZDIST, Kind::Overall, _overallHighScore,
               *holder);
     }
-    if (_zedrikHighScore > 0) {
+    // An office without its guest has no line for the guest's record.
+    if (_zedrikHighScore > 0 && Tuning().zedrikSkin) {
         place(highScoreLineZedrik, _zedrikHighScoreZDIST, Kind::Zedrik, _zedrikHighScore,
               *Tuning().zedrikSkin);
     }

@@ -53,7 +53,10 @@ void TrapFireHazmatHelper::PlayerHitDance() {
 
 void TrapFireHazmatHelper::KillRagdoll() {
     GoLimp();
+    // A fallen man sprays no more, whatever his clip was doing.
+    for (const Ref<Emitter>& flames : ragdollParent->AllBelow<Emitter>()) flames->Stop();
     StartSequence(Topple());
+    if (!GemSpawnPrefab) return;
     for (int i = 0; i < kDroppedGems; ++i) TossGem();
 }
 
