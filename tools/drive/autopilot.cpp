@@ -6,6 +6,7 @@
 #include "game/character/runner/character_motor.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
+#include "game/level/traps/mechanism_traps.h"
 #include "game/model/tags.h"
 
 namespace klomb {
@@ -25,8 +26,21 @@ constexpr float kSideways = 20;  ///< units a second at most, well within what t
 constexpr float kMaxTilt = 1;    ///< g
 constexpr float kShiftJump = 5;  ///< units backwards in one frame that only a shift makes
 
-bool IsDeadly(const Collider& collider) {
+/// The ramp whose spikes or bounce this is, if any.
+const TrapRampData* RampOf(const Collider& collider) {
+    return collider.Owner().Root().Get<TrapRampData>().Get();
+}
+
+/// Whether the pilot keeps clear of it: what kills, and what sets a trap off where it can be
+/// steered round (a bear trap's plate), but not a tripwire across the whole floor. A ramp's
+/// spikes are not among them: the ramp is the way over, which `Foretell` insists on.
+bool IsToAvoid(const Collider& collider) {
+    if (RampOf(collider)) return false;
     const std::string& tag = collider.Owner().tag;
+    if (tag == tags::kTrapTrigger || tag == tags::kTrapTriggerActivate) {
+        const Bounds box = collider.WorldBounds();
+        return box.max.x - box.min.x < 2 * kWideX;
+    }
     return tag == tags::kTrapDamage || tag == tags::kTrapTriggerLethal ||
            tag == tags::kTrapTriggerLethalAndActivate;
 }
@@ -89,7 +103,7 @@ void Autopilot::Watch(double now, float runnerZ, float shift) {
     }
     std::map<const Collider*, bool> seen;
     ForEachCollider(_driver.GetScene(), [&](Collider& collider) {
-        if (!IsDeadly(collider)) return;
+        if (!IsToAvoid(collider)) return;
         const Bounds box = collider.WorldBounds();
         if (box.max.z < runnerZ - 2 * kHalfDepth) return;  // behind: it can no longer harm
         auto [entry, added] = _watches.try_emplace(&collider, collider);
@@ -121,6 +135,24 @@ void Autopilot::Foretell(double now, Vec3 at, float speed) {
             _blocks.push_back({step, box.min.x, box.max.x});
         }
     }
+    ForetellRamps(at, stride);
+}
+
+void Autopilot::ForetellRamps(Vec3 at, float stride) {
+    // Every lane but the ramp's is closed where the ramp stands, for its spikes lie beyond.
+    constexpr float kFar = 100;
+    _driver.GetScene().ForEach<TrapRampData>([&](TrapRampData& ramp) {
+        if (!ramp.bounceCollider || !ramp.bounceCollider->IsActive()) return;
+        const Ref<Collider> bounce = ramp.bounceCollider->Get<Collider>();
+        if (!bounce) return;
+        const Bounds box = bounce->WorldBounds();
+        const int first = std::max(1, static_cast<int>((box.min.z - at.z) / stride));
+        const int last = std::min(kSteps, static_cast<int>((box.max.z - at.z) / stride) + 1);
+        for (int step = first; step <= last; ++step) {
+            _blocks.push_back({step, -kFar, box.min.x});
+            _blocks.push_back({step, box.max.x, kFar});
+        }
+    });
 }
 
 float Autopilot::PlanCost(float x, float lane, int wait) const {

@@ -6,11 +6,11 @@
 #include "game/character/runner/character_motor.h"
 #include "game/core/events.h"
 #include "game/core/scene_objects.h"
-#include "game/frontend/rewards/gems_controller.h"
 #include "game/level/clutter/employee_collision.h"
 #include "game/level/clutter/employee_setup.h"
 #include "game/level/entity_spawner.h"
 #include "game/level/floor_checkpoint.h"
+#include "game/level/pickups/gem_extender.h"
 #include "game/level/round_object.h"
 #include "game/model/entities.h"
 #include "support/play_fixture.h"
@@ -26,15 +26,7 @@ using Action = EmployeeSetup::CharacterAction;
 /// The shipped employees and clutter in the real game, knocked as the runner's relay knocks them.
 class ClutterTest : public PlayFixture {
 protected:
-    ClutterTest() {
-        Play("wait 3");
-        // Until the wallet has gem templates of its own, a marked one shows what a burst throws.
-        wallet().employeeGemPrefab = &GetScene().GetContent().Load<Template>(Json::Parse(
-            R"({ "name": "Thrown Gem", "components": { "RigidBody": {}, "RoundObject": {} } })",
-            "gem"));
-    }
-
-    GemsController& wallet() { return *GetScene().Find<GemsController>(objects::kGemsPanel); }
+    ClutterTest() { Play("wait 3"); }
 
     Object& Place(std::string_view templateName, std::string data, Vec3 at = {0, 0, 40}) {
         Object& placed = GetScene().Spawn(GetScene().GetContent().Load<Template>(templateName), at);
@@ -42,10 +34,10 @@ protected:
         return placed;
     }
 
+    /// Gems that fly to the runner by themselves, as only thrown ones do.
     int ThrownGems() {
         int count = 0;
-        GetScene().ForEach<RoundObject>(
-            [&](RoundObject& round) { count += round.Owner().name == "Thrown Gem"; });
+        GetScene().ForEach<GemExtender>([&](GemExtender&) { ++count; });
         return count;
     }
 

@@ -12,6 +12,8 @@
 #include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
 #include "game/fatalities/character_fatalities.h"
+#include "game/level/pickups/pickup_gem_data.h"
+#include "game/level/pickups/pickup_kinds.h"
 #include "game/model/entities.h"
 #include "game/model/tags.h"
 
@@ -129,12 +131,18 @@ Sequence CharacterCollision::Watchdog() {
 }
 
 void CharacterCollision::OnPickupCollected(Object& pickup) {
-    if (pickup.Get<EntityPickup>()->type == EntityPickup::EntityPickupType::Helmet) {
-        HelmetCollected();
+    using enum EntityPickup::EntityPickupType;
+    switch (pickup.Get<EntityPickup>()->type) {
+        case Gem: pickup.Get<PickupGemData>()->Collect(1, _isDead); break;
+        case Coffee: pickup.Get<PickupCoffeeData>()->Collect(*_motor, _isDead); break;
+        case Helmet: HelmetCollected(pickup); break;
+        case MysteryBox: pickup.Get<PickupGiftData>()->Collect(1, _isDead); break;
+        case GemLayout: break;
     }
 }
 
-void CharacterCollision::HelmetCollected() {
+void CharacterCollision::HelmetCollected(Object& pickup) {
+    pickup.Get<PickupHelmetData>()->Collect(true, _isDead);
     if (_isDead) return;
     if (_helmetStatus == HelmetStatus::Invincible) CancelCall("RemoveHelmetFlag");
     if (_helmetStatus == HelmetStatus::On) return;

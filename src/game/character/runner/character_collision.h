@@ -47,7 +47,7 @@ private:
     void OnRoundEnded() { StopSequence("Watchdog"); }
 
     void OnPickupCollected(Object& pickup);
-    void HelmetCollected();
+    void HelmetCollected(Object& pickup);
     void HelmetCollision();
     void RemoveHelmetFlag() { _helmetStatus = HelmetStatus::Off; }
 

@@ -8,6 +8,8 @@
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
+#include "game/level/pickups/gem_extender.h"
+#include "game/level/pickups/pickup_gem_data.h"
 #include "game/model/hat_instance.h"
 
 namespace klomb {
@@ -76,6 +78,8 @@ void GemsController::SpawnEmployeeGems(const Object& employee) {
         body.AddForce(Rng().Range(Vec3{-30, 120, -30}, Vec3{30, 130, 30}), ForceMode::Impulse);
         body.AddTorque(Rng().Range(Vec3{-500, 1000, -1000}, Vec3{500, 1000, 1000}),
                        ForceMode::VelocityChange);
+        gem.Get<PickupGemData>()->SetIsEmployeeSource();
+        gem.Get<GemExtender>()->Init();
     }
 }
 

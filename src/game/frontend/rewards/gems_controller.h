@@ -32,6 +32,7 @@ public:
     /// Picked up in this run, continues included.
     int GetCurrentRoundGems() const { return _currentRoundGems; }
 
+    /// Throws 4 to 8 dropped gems up from where the employee stands; they fly to the runner.
     void SpawnEmployeeGems(const Object& employee);
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/sounds.h"
+#include "game/level/pickups/pickup_gem_data.h"
 #include "game/level/traps/trap_audio.h"
 
 namespace klomb {
@@ -122,6 +123,11 @@ void TrapFreeGemsData::Describe(Schema<TrapFreeGemsData>& schema) {
     schema.Required("RBGemBox", &TrapFreeGemsData::RBGemBox);
     schema.Required("RBGemStick", &TrapFreeGemsData::RBGemStick);
     schema.Required("trapText", &TrapFreeGemsData::trapText);
+    schema.Field("gems", &TrapFreeGemsData::gems);
+}
+
+void TrapFreeGemsData::Initialize() {
+    for (const Ref<PickupGemData>& gem : gems) gem->SetIsGemTrapSource();
 }
 
 void TrapFreeGemsData::ActivateTriggeredTrap() {

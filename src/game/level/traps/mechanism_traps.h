@@ -7,6 +7,7 @@ namespace klomb {
 class BoxCollider;
 class Collider;
 class Emitter;
+class PickupGemData;
 
 class TrapStaplerData final : public LoopingTrap {
 public:
@@ -97,9 +98,13 @@ public:
     Ref<RigidBody> RBGemBox;
     Ref<RigidBody> RBGemStick;
     Ref<Object> trapText;
+    std::vector<Ref<PickupGemData>> gems;  ///< the bait
 
     static void Describe(Schema<TrapFreeGemsData>& schema);
     void ActivateTriggeredTrap() override;
+
+private:
+    void Initialize() override;
 };
 
 }  // namespace klomb
