@@ -4,7 +4,6 @@
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/character_motor.h"
 #include "game/core/events.h"
-#include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/level/entity_spawner.h"
 #include "game/level/floor_checkpoint.h"
@@ -26,17 +25,12 @@ constexpr float kCountdown = 5;  ///< seconds from the fire to the burn death
 class Fire : public PlayFixture {
 protected:
     Fire() {
-        // Before the runner comes: nothing is seen of its helmet here but whether it takes the
-        // blow.
-        Play("until LOAD_0_PREFS");
-        Tuning().modelHelmetPrefab = Load(R"({ "name": "Test Helmet" })");
         Play("wait 3");
         GetScene().Find<EntitySpawner>(objects::kSpawnController)->testTrapSection =
             Load(R"({ "base": "sections/_section", "name": "Empty", "with": { "length": 30 } })");
         Play("tap StartButton; until CONTROL_STARTED; wait 0.5");
     }
 
-    GameController& Tuning() { return *GetScene().Find<GameController>(objects::kGameController); }
     const Template& Load(std::string_view json) {
         return GetScene().GetContent().Load<Template>(Json::Parse(json, "fire test"));
     }
@@ -115,8 +109,7 @@ TEST_F(Fire, WaterPutsItOutAndTheNextFireCountsDownAfresh) {
 }
 
 TEST_F(Fire, AHelmetTakesTheBurnAndTheFireGoesOutWithItsSound) {
-    Events::PICKUP_COLLECTED.FireEvent(
-        GetScene().Spawn(Load(R"({ "components": { "EntityPickup": { "type": "Helmet" } } })")));
+    Play("place pickups/helmet 3; wait 1");
     LightUp();
     Play(fmt::format("wait {}", kCountdown + 0.1f));
     EXPECT_THAT(Fired("HELMET_COLLISION"), SizeIs(1));
@@ -170,12 +163,13 @@ TEST_P(Obstacles, KillOnTouchUnderTheirOwnKind) {
     EXPECT_THAT(Fired("NEW_FLOOR_STARTED"), ElementsAre("1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fire, Obstacles,
-                         testing::Values(Obstacle{"Blaze", "traps/blaze", 0, "Fire", true},
-                                         // The runner meets the wall well clear of the doorway and of the staff before it.
-                                         Obstacle{"DoorWall", "doors/it_support", -8,
-                                                  "LevelDoor", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fire, Obstacles,
+    testing::Values(
+        Obstacle{"Blaze", "traps/blaze", 0, "Fire", true},
+        // The runner meets the wall well clear of the doorway and of the staff before it.
+        Obstacle{"DoorWall", "doors/it_support", -8, "LevelDoor", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace klomb
