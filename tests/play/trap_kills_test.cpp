@@ -59,6 +59,9 @@ constexpr TrapKill kTrapKills[] = {
     {"traps/free_gems",              "", "GemsTrap",             "", 9},
     // Round the ramp and into its spikes.
     {"traps/ramp", "", "Ramp", "", 9, "tilt 0.5; wait 0.4; tilt 0"},
+    {"traps/blaze", "", "Fire", "fatalities/burnt", 6},
+    // Lit as the runner passes through, which burns it to death five seconds later.
+    {"traps/tanning_bed", "1,0.25", "TanningBed", "fatalities/burnt", 7},
 };
 // clang-format on
 

@@ -166,6 +166,9 @@ void CharacterMotor::OnRoundStart() {
 }
 
 void CharacterMotor::OnPlayerKilled() {
+    // Whatever killed the runner, the fire has no more to do: its flames go out on the body. A
+    // burn death goes on to its blast, as this only stops the countdown's next step.
+    StopSequence("Burn");
     _currentState = Dead;
     _hasControl = false;
     _isGrounded = true;
