@@ -136,6 +136,18 @@ TEST_F(Fire, ADeathByAnotherTrapLeavesTheFlamesOutOnTheBody) {
     EXPECT_THAT(Fired("APPLY_CHARACTER_EFFECTOR"), ElementsAre("Fire"));
 }
 
+TEST_F(Fire, TheHazmatEmployeesFlamesSetTheRunnerAlightAndTakeTheKill) {
+    // Beside the lane, spraying across it.
+    Object& hazmat =
+        GetScene().Spawn(GetScene().GetContent().Load<Template>("traps/hazmat_employee"),
+                         Runner().Position() + Vec3(-5, 0, 18), FromEuler({0, 90, 0}));
+    hazmat.Get<EntityTrap>()->SetEntityData("1,0");
+    Play("until PLAYER_KILLED 12");
+    EXPECT_EQ(Fired("APPLY_CHARACTER_EFFECTOR").front(), "Fire");
+    EXPECT_THAT(Fired("TRAP_KILL_LOG"), ElementsAre("FireHazmatEnemy"));
+    EXPECT_TRUE(Runner().Find("Charred Skeleton"));
+}
+
 /// What stands in the runner's way, and what its kill is logged as.
 struct Obstacle {
     std::string_view name;
