@@ -1,11 +1,14 @@
 #include "drive/autopilot.h"
 
 #include "drive/driver.h"
+#include "engine/particles/emitter.h"
 #include "engine/physics/collider.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/character_motor.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
+#include "game/level/clutter/office_clutter.h"
+#include "game/level/traps/fire_traps.h"
 #include "game/level/traps/mechanism_traps.h"
 #include "game/model/tags.h"
 
@@ -15,7 +18,8 @@ namespace {
 constexpr float kWideX = 3.75f;  ///< units; the lanes lie between -kWideX and kWideX
 constexpr float kLaneStep = 0.25f;
 constexpr float kHalfWidth = 0.6f;  ///< units; the runner's half width, with room to spare
-constexpr float kHalfDepth = 0.5f;  ///< units; the runner's half depth, with room to spare
+constexpr float kHalfDepth =
+    0.8f;  ///< units; from the runner's middle to its trailing foot, with room to spare
 constexpr float kNearMiss = 0.4f;   ///< units beyond the half width that a wary runner keeps clear
 constexpr float kHeadroom = 3.2f;   ///< units; above this nothing reaches a runner on its feet
 constexpr float kStep = 1.0f / 60;  ///< seconds between the moments foretold
@@ -46,12 +50,20 @@ bool IsToAvoid(const Collider& collider) {
 }
 
 /// The same part of the same kind of trap: its path from the trap's root.
-std::string KindOf(const Collider& collider) {
+std::string KindOf(const Object& part) {
     std::string kind;
-    for (const Object* part = &collider.Owner(); part; part = part->Parent()) {
-        kind = part->name + "/" + kind;
-    }
+    for (const Object* up = &part; up; up = up->Parent()) kind = up->name + "/" + kind;
     return kind;
+}
+
+/// Flames burn wherever they are seen: the box round every live one.
+Bounds FlamesBounds(Emitter& spray) {
+    Bounds box;
+    for (const Particle& flame : spray.Particles()) {
+        const Vec3 at = spray.local ? spray.Owner().PointToWorld(flame.position) : flame.position;
+        box.Add(at - Vec3(flame.size / 2)), box.Add(at + Vec3(flame.size / 2));
+    }
+    return box;
 }
 
 float Sensitivity() {
@@ -84,7 +96,8 @@ void Autopilot::operator()() {
     const float moved = at.z - _lastZ;
     _lastZ = at.z;
     Watch(now, at.z, moved < -kShiftJump ? moved - speed * scene.Time().delta : 0);
-    Foretell(now, at, speed);
+    Foretell(now, at, speed,
+             motor->GetCurrentCharacterEffector() == CharacterMotor::CharacterEffector::Fire);
 
     float best = std::numeric_limits<float>::max();
     float steerTo = at.x;
@@ -105,22 +118,28 @@ void Autopilot::operator()() {
 void Autopilot::Watch(double now, float runnerZ, float shift) {
     std::erase_if(_watches, [&](const auto& entry) {
         const TrapWatch& watch = entry.second;
-        return !watch.collider || watch.Swept().max.z + shift < runnerZ - 2 * kHalfDepth;
+        return !watch.part || watch.Swept().max.z + shift < runnerZ - 2 * kHalfDepth;
     });
     if (shift != 0) {
         for (auto& [key, watch] : _watches) watch.Shift(shift);
     }
-    std::map<const Collider*, bool> seen;
-    ForEachCollider(_driver.GetScene(), [&](Collider& collider) {
-        if (!IsToAvoid(collider)) return;
-        const Bounds box = collider.WorldBounds();
-        if (box.max.z < runnerZ - 2 * kHalfDepth) return;  // behind: it can no longer harm
-        auto [entry, added] = _watches.try_emplace(&collider, collider, _rhythms[KindOf(collider)]);
-        if (entry->second.collider.Get() != &collider) {
-            entry->second = TrapWatch(collider, _rhythms[KindOf(collider)]);
+    std::map<const void*, bool> seen;
+    const auto see = [&](const void* key, Object& part, const Bounds& box) {
+        if (box.IsEmpty() || box.max.z < runnerZ - 2 * kHalfDepth) return;  // behind: harmless
+        auto [entry, added] = _watches.try_emplace(key, part, _rhythms[KindOf(part)]);
+        if (entry->second.part.Get() != &part) {
+            entry->second = TrapWatch(part, _rhythms[KindOf(part)]);
         }
         entry->second.See(now, box);
-        seen[&collider] = true;
+        seen[key] = true;
+    };
+    ForEachCollider(_driver.GetScene(), [&](Collider& collider) {
+        if (IsToAvoid(collider)) see(&collider, collider.Owner(), collider.WorldBounds());
+    });
+    _driver.GetScene().ForEach<TrapFireParticlesHelper>([&](TrapFireParticlesHelper& flames) {
+        if (const Ref<Emitter> spray = flames.Owner().Get<Emitter>()) {
+            see(spray.Get(), flames.Owner(), FlamesBounds(*spray));
+        }
     });
     // A part that has gone from the scene for a while is remembered as absent then.
     for (auto& [key, watch] : _watches) {
@@ -128,9 +147,10 @@ void Autopilot::Watch(double now, float runnerZ, float shift) {
     }
 }
 
-void Autopilot::Foretell(double now, Vec3 at, float speed) {
+void Autopilot::Foretell(double now, Vec3 at, float speed, bool burning) {
     _blocks.clear();
     const float stride = speed * kStep;  // units run between two moments
+    std::vector<Bounds> boxes;
     for (const auto& [key, watch] : _watches) {
         const Bounds& swept = watch.Swept();
         if (swept.min.y > kHeadroom || swept.max.y < 0) continue;
@@ -139,31 +159,51 @@ void Autopilot::Foretell(double now, Vec3 at, float speed) {
         const int last =
             std::min(kSteps, static_cast<int>((swept.max.z + kHalfDepth - at.z) / stride) + 1);
         for (int step = first; step <= last; ++step) {
-            const Bounds box = watch.At(now + step * kStep);
+            boxes.clear();
+            watch.At(now + step * kStep, boxes);
             const float z = at.z + step * stride;
-            if (box.IsEmpty() || box.min.y > kHeadroom || box.max.y < 0.05f) continue;
-            if (box.max.z < z - kHalfDepth || box.min.z > z + kHalfDepth) continue;
-            _blocks.push_back({step, box.min.x, box.max.x});
+            for (const Bounds& box : boxes) {
+                if (box.IsEmpty() || box.min.y > kHeadroom || box.max.y < 0.05f) continue;
+                if (box.max.z < z - kHalfDepth || box.min.z > z + kHalfDepth) continue;
+                _blocks.push_back({step, box.min.x, box.max.x});
+            }
         }
     }
-    ForetellRamps(at, stride);
+    ForetellGates(at, stride, burning);
 }
 
-void Autopilot::ForetellRamps(Vec3 at, float stride) {
-    // Every lane but the ramp's is closed where the ramp stands, for its spikes lie beyond.
-    constexpr float kFar = 100;
-    _driver.GetScene().ForEach<TrapRampData>([&](TrapRampData& ramp) {
+void Autopilot::ForetellGates(Vec3 at, float stride, bool burning) {
+    // Where the runner has to go through something, every other lane is closed: a ramp's, which
+    // it takes in the middle, for its spikes lie beyond; and while it burns, a water cooler's,
+    // which it need only touch.
+    struct Gate {
+        Bounds box;
+        float slack;  ///< how far beyond the box the runner's middle may pass
+    };
+    std::vector<Gate> gates;
+    Scene& scene = _driver.GetScene();
+    scene.ForEach<TrapRampData>([&](TrapRampData& ramp) {
         if (!ramp.bounceCollider || !ramp.bounceCollider->IsActive()) return;
-        const Ref<Collider> bounce = ramp.bounceCollider->Get<Collider>();
-        if (!bounce) return;
-        const Bounds box = bounce->WorldBounds();
+        if (const Ref<Collider> bounce = ramp.bounceCollider->Get<Collider>()) {
+            gates.push_back({bounce->WorldBounds(), 0});
+        }
+    });
+    if (burning) {
+        scene.ForEach<ClutterWaterCoolerData>([&](ClutterWaterCoolerData& cooler) {
+            const Ref<Collider> body = cooler.Owner().GetBelow<Collider>();
+            if (cooler.tankObject && body)
+                gates.push_back({body->WorldBounds(), 2 * kHalfWidth - 0.3f});
+        });
+    }
+    constexpr float kFar = 100;
+    for (const auto& [box, slack] : gates) {
         const int first = std::max(1, static_cast<int>((box.min.z - at.z) / stride));
         const int last = std::min(kSteps, static_cast<int>((box.max.z - at.z) / stride) + 1);
         for (int step = first; step <= last; ++step) {
-            _blocks.push_back({step, -kFar, box.min.x});
-            _blocks.push_back({step, box.max.x, kFar});
+            _blocks.push_back({step, -kFar, box.min.x - slack});
+            _blocks.push_back({step, box.max.x + slack, kFar});
         }
-    });
+    }
 }
 
 float Autopilot::PlanCost(float x, float lane, int wait) const {

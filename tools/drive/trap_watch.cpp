@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
 
 namespace klomb {
 namespace {
@@ -33,8 +33,8 @@ float Gap(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
-TrapWatch::TrapWatch(Collider& watched, Rhythm& known)
-    : collider(watched), _trap(watched.Owner().Root()), _known(&known) {}
+TrapWatch::TrapWatch(Object& watched, Rhythm& known)
+    : part(watched), _trap(watched.Root()), _known(&known) {}
 
 void TrapWatch::See(double now, const Bounds& box) {
     if (!_samples.empty()) _still = _still && Gap(box, _samples.back().box) < 1e-4f;
@@ -61,18 +61,19 @@ void TrapWatch::Shift(float dz) {
     if (!_swept.IsEmpty()) _swept.min.z += dz, _swept.max.z += dz;
 }
 
-Bounds TrapWatch::At(double when) const {
-    if (_still) return _samples.back().box;
-    if (_period == 0 && _borrowed.period > 0) return KnownAt(when);
+void TrapWatch::At(double when, std::vector<Bounds>& boxes) const {
+    if (_still) return boxes.push_back(_samples.back().box);
+    if (_period == 0 && !_borrowed.empty()) return KnownAt(when, boxes);
     if (_period == 0) {
         // Mirrored about the turn, as far back as memory goes.
         const double mirrored = 2 * _turn - when;
-        return _turn >= 0 && mirrored >= _samples.front().time ? Interpolated(mirrored) : _swept;
+        const bool turned = _turn >= 0 && mirrored >= _samples.front().time;
+        return boxes.push_back(turned ? Interpolated(mirrored) : _swept);
     }
     // The same moment of the last cycle seen.
     const double newest = _samples.back().time;
     const double cycles = std::ceil((when - newest) / _period);
-    return Interpolated(when - cycles * _period);
+    boxes.push_back(Interpolated(when - cycles * _period));
 }
 
 void TrapWatch::FindPeriod() {
@@ -98,7 +99,7 @@ void TrapWatch::FindPeriod() {
 
 Bounds TrapWatch::Swept() const {
     Bounds swept = _swept;
-    if (_period > 0 || _borrowed.period == 0 || !_trap) return swept;
+    if (_period > 0 || _borrowed.empty() || !_trap) return swept;
     for (const Bounds& box : _known->cycle) {
         if (box.IsEmpty()) continue;
         const Bounds world = box.Transformed(_trap->Matrix());
@@ -119,21 +120,27 @@ void TrapWatch::Remember() {
 }
 
 void TrapWatch::FindLikeness() {
-    // The pace and the moment of the known cycle that what this copy has done so far matches.
-    _borrowed = {};
+    // The paces and moments of the known cycle that what this copy has done so far matches.
+    constexpr size_t kMostKept = 12;
+    _borrowed.clear();
     if (_still || _period > 0 || _known->period == 0 || !_trap) return;
     if (_samples.back().time - _samples.front().time < kLikenessSpan) return;
-    float least = kAgree;
+    const int count = static_cast<int>(_known->cycle.size());
     for (float pace = kSlowest; pace <= kFastest; pace *= 1.04f) {
         const float period = _known->period / pace;
-        const int count = static_cast<int>(_known->cycle.size());
         for (int i = 0; i < count; ++i) {
             const float phase = static_cast<float>(i) / count;
-            const float mismatch = LikenessMismatch(period, phase);
-            if (mismatch < least)
-                least = mismatch, _borrowed = {period, phase, _samples.back().time};
+            if (LikenessMismatch(period, phase) < kAgree) {
+                _borrowed.push_back({period, phase, _samples.back().time});
+            }
         }
     }
+    // Evenly among them, when there are many.
+    if (_borrowed.size() <= kMostKept) return;
+    std::vector<Borrowed> kept;
+    for (size_t i = 0; i < kMostKept; ++i)
+        kept.push_back(_borrowed[i * _borrowed.size() / kMostKept]);
+    _borrowed = std::move(kept);
 }
 
 float TrapWatch::LikenessMismatch(float period, float phase) const {
@@ -152,12 +159,15 @@ float TrapWatch::LikenessMismatch(float period, float phase) const {
     return total / count;
 }
 
-Bounds TrapWatch::KnownAt(double when) const {
-    const double cycles = _borrowed.phase + (when - _borrowed.at) / _borrowed.period;
-    const double into = cycles - std::floor(cycles);
-    const size_t index = static_cast<size_t>(into * _known->cycle.size()) % _known->cycle.size();
-    const Bounds& box = _known->cycle[index];
-    return box.IsEmpty() ? box : box.Transformed(_trap->Matrix());
+void TrapWatch::KnownAt(double when, std::vector<Bounds>& boxes) const {
+    for (const Borrowed& likeness : _borrowed) {
+        const double cycles = likeness.phase + (when - likeness.at) / likeness.period;
+        const double into = cycles - std::floor(cycles);
+        const size_t index =
+            static_cast<size_t>(into * _known->cycle.size()) % _known->cycle.size();
+        const Bounds& box = _known->cycle[index];
+        if (!box.IsEmpty()) boxes.push_back(box.Transformed(_trap->Matrix()));
+    }
 }
 
 Bounds TrapWatch::LocalAt(double when) const {

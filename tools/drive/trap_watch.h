@@ -8,7 +8,6 @@
 
 namespace klomb {
 
-class Collider;
 class Object;
 
 /// What the pilot has learned of one part of one kind of trap from a copy whose rhythm it found:
@@ -21,15 +20,16 @@ struct Rhythm {
     std::vector<Bounds> cycle;
 };
 
-/// Watches one deadly part from the outside, as a player would: it remembers the box that the part
-/// filled in each frame of the last seconds, finds from that alone the rhythm in which the part
-/// repeats, and tells where it will be. Times are seconds of game time, places are world units.
+/// Watches one deadly part (a collider, or a spray of flames) from the outside, as a player would:
+/// it remembers the box that the part filled in each frame of the last seconds, finds from that
+/// alone the rhythm in which the part repeats, and tells where it will be. Times are seconds of
+/// game time, places are world units.
 class TrapWatch {
 public:
     /// `known` is shared by every copy of the same part of the same kind of trap.
-    TrapWatch(Collider& watched, Rhythm& known);
+    TrapWatch(Object& watched, Rhythm& known);
 
-    Ref<Collider> collider;
+    Ref<Object> part;
 
     /// Adds what the part fills at `now`, later than every time seen so far; an empty box while
     /// it is not there.
@@ -38,11 +38,14 @@ public:
     /// Moves all that is remembered `dz` units along z, as the world has just moved.
     void Shift(float dz);
 
-    /// The box the part will fill at `when`. Until its rhythm is known, it is that of another copy
-    /// that what has been seen matches, at its own pace and timing; failing that, a part that has
+    /// The boxes the part may fill at `when`. Until its rhythm is known, it is that of another copy
+    /// that what has been seen matches, at its own pace and timing (at every pace and timing that
+    /// matches, while more than one does: a bed seen only dark may light up at any moment of its
+    /// cycle); failing that, a part that has
     /// just turned back is taken to retrace its way; failing that, all the ground it has covered:
     /// a wary guess that blocks more than the part will.
-    Bounds At(double when) const;
+    /// Adds them to `boxes`: one, or one for each likeness.
+    void At(double when, std::vector<Bounds>& boxes) const;
 
     /// All the ground the part has covered in memory, and will cover if it is another's like.
     Bounds Swept() const;
@@ -63,7 +66,7 @@ private:
     void Remember();
     void FindLikeness();
     float LikenessMismatch(float period, float phase) const;
-    Bounds KnownAt(double when) const;
+    void KnownAt(double when, std::vector<Bounds>& boxes) const;
     Bounds LocalAt(double when) const;
     void FindPeriod();
     void FindTurn();
@@ -72,9 +75,9 @@ private:
     Bounds Interpolated(double when) const;
 
     Ref<Object> _trap;
-    Rhythm* _known;  ///< never null
-    Borrowed _borrowed;
-    std::deque<Sample> _samples;  ///< oldest first
+    Rhythm* _known;                   ///< never null
+    std::vector<Borrowed> _borrowed;  ///< every likeness that matches, a few of them at most
+    std::deque<Sample> _samples;      ///< oldest first
     Bounds _swept;
     float _period = 0;       ///< seconds after which the part repeats; 0 while unknown
     double _turn = -1;       ///< the last moment about which the way back mirrors the way there
