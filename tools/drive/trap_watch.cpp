@@ -120,27 +120,37 @@ void TrapWatch::Remember() {
 }
 
 void TrapWatch::FindLikeness() {
-    // The paces and moments of the known cycle that what this copy has done so far matches.
+    // The paces and moments of the known cycle that what this copy has done so far matches as
+    // well as the best one does: a few if it has been seen doing something, many if it has only
+    // been seen resting.
     constexpr size_t kMostKept = 12;
+    constexpr float kAsWell = 0.01f;  ///< units of mismatch
     _borrowed.clear();
     if (_still || _period > 0 || _known->period == 0 || !_trap) return;
     if (_samples.back().time - _samples.front().time < kLikenessSpan) return;
+    struct Candidate {
+        Borrowed likeness;
+        float mismatch;
+    };
+    std::vector<Candidate> candidates;
+    float least = kAgree;
     const int count = static_cast<int>(_known->cycle.size());
     for (float pace = kSlowest; pace <= kFastest; pace *= 1.04f) {
         const float period = _known->period / pace;
         for (int i = 0; i < count; ++i) {
             const float phase = static_cast<float>(i) / count;
-            if (LikenessMismatch(period, phase) < kAgree) {
-                _borrowed.push_back({period, phase, _samples.back().time});
-            }
+            const float mismatch = LikenessMismatch(period, phase);
+            if (mismatch >= kAgree) continue;
+            candidates.push_back({{period, phase, _samples.back().time}, mismatch});
+            least = std::min(least, mismatch);
         }
     }
+    std::erase_if(candidates, [&](const Candidate& c) { return c.mismatch > least + kAsWell; });
     // Evenly among them, when there are many.
-    if (_borrowed.size() <= kMostKept) return;
-    std::vector<Borrowed> kept;
-    for (size_t i = 0; i < kMostKept; ++i)
-        kept.push_back(_borrowed[i * _borrowed.size() / kMostKept]);
-    _borrowed = std::move(kept);
+    const size_t kept = std::min(kMostKept, candidates.size());
+    for (size_t i = 0; i < kept; ++i) {
+        _borrowed.push_back(candidates[i * candidates.size() / kept].likeness);
+    }
 }
 
 float TrapWatch::LikenessMismatch(float period, float phase) const {
