@@ -23,11 +23,13 @@ uniform vec2 uPixel;
 vec3 At(vec2 offset) { return textureLod(uSource, vAt + offset * uPixel, 0.0).rgb; }
 float Luma(vec3 color) { return dot(color, vec3(0.3, 0.55, 0.15)); }
 void main() {
-    float a = Luma(At(vec2(-0.5, -0.5))), b = Luma(At(vec2(0.5, -0.5)));
-    float c = Luma(At(vec2(-0.5, 0.5))), d = Luma(At(vec2(0.5, 0.5)));
-    vec2 along = vec2(c + d - a - b, a + c - b - d);
+    // Three corners between them touch all four neighbours, and a software renderer pays for
+    // each read.
+    float corner = Luma(At(vec2(-0.5, -0.5)));
+    float across = Luma(At(vec2(0.5, -0.5))), up = Luma(At(vec2(-0.5, 0.5)));
+    vec2 along = vec2(up - corner, corner - across) * 2.0;
     // The nearer an edge is to level or upright, the longer its steps, and the further to reach.
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * 0.36;
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * 0.25;
     fragment = vec4(0.5 * (At(along) + At(-along)), 1.0);
 }
 )";

@@ -13,6 +13,7 @@ constexpr int kShadowUnit = 3;          // a texture unit that no pass uses
 constexpr float kShadowLift = 1.25f;    // texels that a surface is raised by, not to shade itself
 constexpr float kLowestCaster = 0.06f;  // floors and rugs have nothing beneath them to shade
 constexpr float kConeSoftness = 0.6f;   // the share of a spot light's cone over which it fades
+constexpr float kLowestLight = 0.05f;   // a light this near level casts shadows too long to follow
 
 bool IsSolid(const Snapshot::Item& item) {
     return item.material->blend == Material::Blend::Opaque &&
@@ -24,6 +25,17 @@ bool IsSolid(const Snapshot::Item& item) {
 float FarDepth(const Snapshot::Item& item, const View& view) {
     return glm::dot(item.bounds.Center(), view.forward) +
            glm::dot(item.bounds.Size() / 2.0f, glm::abs(view.forward));
+}
+
+/// Whether the item's shadow, cast down the key light onto the floor, can fall in the view.
+bool ShadesView(const Snapshot::Item& item, const Snapshot& snapshot) {
+    const Vec3 light = snapshot.keyDirection;
+    if (light.y > -kLowestLight) return true;
+    const Vec3 drop = light * (item.bounds.max.y / -light.y);
+    Bounds reach = item.bounds;
+    reach.Add(item.bounds.min + drop);
+    reach.Add(item.bounds.max + drop);
+    return snapshot.view.frustum.Touches(reach);
 }
 
 /// The lamps that reach the item, as the shader takes them.
@@ -129,7 +141,7 @@ void MeshPainter::PaintShadows(const Snapshot& snapshot, const ShadowFit& fit) {
     const Frustum covered(fit.viewProjection);
     for (const Snapshot::Item& item : snapshot.items) {
         if (!item.caster || !IsSolid(item) || item.bounds.max.y < kLowestCaster) continue;
-        if (!covered.Touches(item.bounds)) continue;
+        if (!covered.Touches(item.bounds) || !ShadesView(item, snapshot)) continue;
         PaintFlat(item.caster->ShadowMesh(), item.pose, fit.viewProjection);
     }
     glCullFace(GL_BACK);

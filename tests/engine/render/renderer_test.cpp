@@ -91,6 +91,29 @@ TEST_F(Drawing, AFrameShowsLightShadowAndEachKindOfMaterial) {
     }
 }
 
+TEST_F(Drawing, SlantedEdgesComeOutSmoothAndFlatPartsSharp) {
+    stage.scene.Find("Block")->SetActive(false);
+    stage.Spawn(R"({"rotation": [0, 20, 0], "components": {"MeshRenderer":
+        {"model": [{"plane": 4, "at": [0, 0.01, 0], "color": "ink"}]}}})");
+    const Window window(Window::Mode::Hidden);
+    Renderer renderer(stage.scene);
+    for (const auto draw : {&Renderer::Draw, &Renderer::DrawStill}) {
+        (renderer.*draw)(kPicture);
+        const Pixels frame = renderer.Screenshot();
+        const Pixel ink = At(frame, 0, 0), floor = At(frame, 3.5f, 0);
+        int blended = 0;
+        for (int step = 0; step < 16; ++step) {
+            const Vec3 edge =
+                glm::angleAxis(glm::radians(20.0f), kUp) * Vec3(2, 0, step * 0.2f - 1.5f);
+            const Pixel pixel = At(frame, edge.x, edge.z);
+            blended += pixel.g > ink.g + 12 && pixel.g < floor.g - 12;
+        }
+        EXPECT_GE(blended, 8) << "of 16 pixels on the edge";
+        EXPECT_THAT(At(frame, 1, 0.5f), IsAbout(ink.r, ink.g, ink.b)) << "inside";
+        EXPECT_THAT(At(frame, 3, -1), IsAbout(floor.r, floor.g, floor.b)) << "beside";
+    }
+}
+
 TEST_F(Drawing, ASpotLightReachesOnlyItsCone) {
     stage.scene.Find("Lighting")->SetActive(false);
     stage.Spawn(R"({"position": [-2, 3, -2], "rotation": [90, 0, 0],
