@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/object.h"
 
@@ -67,8 +68,17 @@ void TrapWatch::At(double when, std::vector<Bounds>& boxes) const {
     if (_period == 0) {
         // Mirrored about the turn, as far back as memory goes.
         const double mirrored = 2 * _turn - when;
-        const bool turned = _turn >= 0 && mirrored >= _samples.front().time;
-        return boxes.push_back(turned ? Interpolated(mirrored) : _swept);
+        if (_turn >= 0 && mirrored >= _samples.front().time) {
+            return boxes.push_back(Interpolated(mirrored));
+        }
+        boxes.push_back(_swept);
+        // Something thrown goes on the way it goes.
+        if (const std::optional<Vec3> velocity = SteadyVelocity()) {
+            const Vec3 ahead = *velocity * static_cast<float>(when - _samples.back().time);
+            const Bounds& last = _samples.back().box;
+            boxes.push_back({last.min + ahead, last.max + ahead});
+        }
+        return;
     }
     // The same moment of the last cycle seen.
     const double newest = _samples.back().time;
@@ -95,6 +105,23 @@ void TrapWatch::FindPeriod() {
         _period = best;
         return;
     }
+}
+
+std::optional<Vec3> TrapWatch::SteadyVelocity() const {
+    // Over the last two tenths of a second, the same speed in both halves.
+    constexpr double kHalf = 0.1;
+    const double newest = _samples.back().time;
+    if (newest - _samples.front().time < 2 * kHalf) return std::nullopt;
+    const Bounds now = Interpolated(newest);
+    const Bounds mid = Interpolated(newest - kHalf);
+    const Bounds old = Interpolated(newest - 2 * kHalf);
+    if (now.IsEmpty() || mid.IsEmpty() || old.IsEmpty()) return std::nullopt;
+    const Vec3 recent = (now.Center() - mid.Center()) / static_cast<float>(kHalf);
+    const Vec3 before = (mid.Center() - old.Center()) / static_cast<float>(kHalf);
+    if (glm::length(recent) < 1 || glm::length(recent - before) > 0.2f * glm::length(recent)) {
+        return std::nullopt;
+    }
+    return recent;
 }
 
 Bounds TrapWatch::Swept() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/bounds.h"
@@ -42,8 +43,8 @@ public:
     /// that what has been seen matches, at its own pace and timing (at every pace and timing that
     /// matches, while more than one does: a bed seen only dark may light up at any moment of its
     /// cycle); failing that, a part that has
-    /// just turned back is taken to retrace its way; failing that, all the ground it has covered:
-    /// a wary guess that blocks more than the part will.
+    /// just turned back is taken to retrace its way; failing that, all the ground it has covered,
+    /// a wary guess that blocks more than the part will, and, if it flies straight, its way on.
     /// Adds them to `boxes`: one, or one for each likeness.
     void At(double when, std::vector<Bounds>& boxes) const;
 
@@ -68,6 +69,8 @@ private:
     float LikenessMismatch(float period, float phase) const;
     void KnownAt(double when, std::vector<Bounds>& boxes) const;
     Bounds LocalAt(double when) const;
+    /// Units a second, when the part has lately moved in a straight line at a steady speed.
+    std::optional<Vec3> SteadyVelocity() const;
     void FindPeriod();
     void FindTurn();
     float Mismatch(float period, float step, float enough) const;
