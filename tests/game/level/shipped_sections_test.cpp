@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kFloors = 10;
 constexpr float kFloorEdge = 5;      // the floor lines
-constexpr int kTrapsAFloor = 6;      // so that a floor does not repeat itself
+constexpr int kTrapsAFloor = 12;     // so that a floor does not repeat itself
 constexpr float kDoorClearance = 8;  // what a door keeps free before it, and a little more
 
 class ShippedSectionsTest : public testing::Test, public Stage {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(ShippedSectionsTest, EveryFloorDrawsFromItsOwnTrapsAndRewards) {
+TEST_F(ShippedSectionsTest, EveryFloorDrawsFromItsOwnTrapsAndRewardsAndBringsSomethingNew) {
     const float room = GameController().floorLength - kDoorClearance;
     const SectionDirectory directory(content, "sections", kFloors, Json());
     for (int floor = 1; floor <= kFloors; ++floor) {
@@ -34,7 +34,12 @@ TEST_F(ShippedSectionsTest, EveryFloorDrawsFromItsOwnTrapsAndRewards) {
             return section->GetSectionType() == TrapSection::SectionType::Trap &&
                    section->GetMinFloor() <= floor && floor <= section->GetMaxFloor();
         };
+        const auto begins = [floor](const TrapSectionGameData* section) {
+            return section->GetSectionType() == TrapSection::SectionType::Trap &&
+                   section->GetMinFloor() == floor;
+        };
         EXPECT_GE(std::ranges::count_if(Sections(), serves), kTrapsAFloor);
+        EXPECT_TRUE(std::ranges::any_of(Sections(), begins)) << "the floor brings nothing new";
         const auto reward = directory.PickReward(floor, room, scene.Rng());
         ASSERT_TRUE(reward);
         EXPECT_EQ(reward->GetSectionType(), TrapSection::SectionType::Reward);
