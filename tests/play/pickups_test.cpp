@@ -217,13 +217,12 @@ TEST_F(Pickups, AHelmetTakesOneDeadlyHitAndTheNextKills) {
     EXPECT_FALSE(worn) << "the knocked-off helmet is gone";
 }
 
-TEST_F(Pickups, AnEmployeesGemsFlyToTheRunnerAndReachTheWallet) {
+TEST_F(Pickups, AKnockedDownEmployeesGemsFlyToTheRunnerAndReachTheWallet) {
     ClockIn();
     auto& wallet = *GetScene().Find<GemsController>(objects::kGemsPanel);
     const int before = wallet.GetCurrentRoundGems();
-    Object& employee = GetScene().SpawnEmpty("Employee");
-    employee.SetPosition(Runner().Position() + Vec3{3, 0, 8});
-    wallet.SpawnEmployeeGems(employee);
+    // An idle clerk in the runner's way.
+    Play("place people/employees/clerk 6 1; until EMPLOYEE_HIT 3; wait 0.1");
     const auto dropped = [this] {
         int count = 0;
         GetScene().ForEach<PickupGemData>(
