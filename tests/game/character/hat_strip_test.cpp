@@ -1,8 +1,10 @@
+#include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 #include "engine/ui/rect.h"
+#include "game/character/camera/lighting_controller.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/catalogue/hat_icon_loader.h"
 #include "game/character/catalogue/hat_loader.h"
@@ -147,34 +149,44 @@ TEST_F(HatStrip, ALockedHatIsOnlyTriedOn) {
     }
 }
 
-// A hat bought on the strip goes on at once; a box's prize, and a hat owned already, change nothing
-// but the strip's icons.
-TEST_F(HatStrip, OnlyANewHatThatWasBoughtIsWornAtOnce) {
+// A new hat goes on at once, also one that a reward brings while the strip is closed; a box's
+// prize, and a hat owned already, change nothing but the strip's icons.
+TEST_F(HatStrip, OnlyANewHatThatWasNotInABoxIsWornAtOnce) {
     const struct {
-        const char* hat;
+        bool open;
         bool fromBox;
         bool owned;
         const char* worn;
     } kCases[] = {
-        {"hat_beta", false, false, "hat_beta"},
-        {"hat_beta", true, false, "hat_alpha"},
-        {"hat_beta", false, true, "hat_alpha"},
+        {true, false, false, "hat_beta"},
+        {true, true, false, "hat_alpha"},
+        {true, false, true, "hat_alpha"},
+        {false, false, false, "hat_beta"},
     };
-    for (const auto& [hat, fromBox, owned, worn] : kCases) {
-        SCOPED_TRACE(testing::Message() << "box " << fromBox << ", owned " << owned);
+    for (const auto& [open, fromBox, owned, worn] : kCases) {
+        SCOPED_TRACE(testing::Message()
+                     << "open " << open << ", box " << fromBox << ", owned " << owned);
         Launch();
         Own("hat_alpha");
         Wear("hat_alpha");
-        if (owned) Own(hat);
-        Open();
+        if (owned) Own("hat_beta");
+        if (open) {
+            Open();
+            if (!fromBox && !owned) TapHat("hat_beta");  // on show while it is bought
+        } else {
+            Play("wait 3");
+        }
         if (fromBox) Hats().SetHatUnlockedFromMB();
-        if (!fromBox && !owned) TapHat(hat);  // on show while it is bought
-        Grant(hat);
+        Grant("hat_beta");
         EXPECT_EQ(Stored(), worn);
         EXPECT_EQ(OnHead(), worn);
-        EXPECT_EQ(std::ranges::count(Hats().GetAllUnlockedHats(), Ref<HatInstance>(Hat(hat))), 1);
-        EXPECT_THAT(Hats().GetAllLockedHats(), Not(Contains(Ref<HatInstance>(Hat(hat)))));
-        EXPECT_EQ(Order()[2], hat);  // after the no-hat icon and the first one owned
+        EXPECT_EQ(
+            std::ranges::count(Hats().GetAllUnlockedHats(), Ref<HatInstance>(Hat("hat_beta"))), 1);
+        EXPECT_THAT(Hats().GetAllLockedHats(), Not(Contains(Ref<HatInstance>(Hat("hat_beta")))));
+        EXPECT_EQ(Order()[2], "hat_beta");  // after the no-hat icon and the first one owned
+        // The lobby keeps its daylight.
+        EXPECT_EQ(GetScene().Find<LightingController>(objects::kLighting)->lightMain->IsEnabled(),
+                  !open);
     }
 }
 

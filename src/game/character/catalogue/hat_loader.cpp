@@ -162,7 +162,7 @@ void HatLoader::UnlockHatCheck(std::string_view hatRefName) {
 }
 
 // A bundle may bring a hat that the player owns already: it is listed once, and nobody is made
-// to wear it.
+// to wear it. A new one of a bundle is stored only after this, and is not put on either.
 void HatLoader::OnHatUnlocked(HatInstance& hat) {
     const bool isNew =
         std::ranges::find(_unlockedHatList, Ref<HatInstance>(hat)) == _unlockedHatList.end();
@@ -174,9 +174,11 @@ void HatLoader::OnHatUnlocked(HatInstance& hat) {
     }
     if (std::exchange(_didUnlockFromMysteryBox, false) || !isNew) return;
 
+    if (Store().GetHatIsUnlocked(hat)) LoadHat(hat);
+    // Away from the strip, the screen beneath keeps its lighting.
+    if (!hatIconPanel->IsActive()) return;
     _iconLoader->WarpScrollerToIcon(hat);
     _lightCont->CharacterSelectLightingUnlocked();
-    SaveSelectedHat(hat);
     SetHatUIData(hat);
     // Bought while on show: its icon now looks selected, as an unlocked one does.
     if (_previousClickedIcon && _previousClickedIcon->Owner().name == hat.refName) {
