@@ -1,6 +1,8 @@
 #include "engine/ui/text.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/catalogue/libraries.h"
+#include "game/character/selection/character_icon_loader.h"
+#include "game/character/selection/character_select_icon.h"
 #include "game/core/scene_objects.h"
 #include "support/play_fixture.h"
 
@@ -12,15 +14,21 @@ using testing::IsEmpty;
 using testing::Not;
 using Unlock = CharacterInstance::UnlockOptions;
 
-/// The staff screen, opened from the menu, with Chad still to be won: locked, and won as the test
-/// says.
+/// The staff screen, opened from the menu, with Chad still to be won: locked after boot, and won
+/// as the test says.
 class CharacterSelect : public PlayFixture {
 protected:
-    explicit CharacterSelect(Unlock chadUnlock = Unlock::Any) {
+    explicit CharacterSelect(Unlock chadUnlock = Unlock::Any) : _chadUnlock(chadUnlock) {}
+
+    void LockChad() {
         CharacterInstance& chad = Skin("chad");
         chad.isUnlockedByDefault = false;
-        chad.unlockOptions = chadUnlock;
+        chad.unlockOptions = _chadUnlock;
         chad.unlockMissionName = "Clock 300 m in one shift";
+        Loader().SetSkinsLockLists();
+        auto& icons = *GetScene().Find<CharacterIconLoader>(objects::kCharacterLoader);
+        icons.GetCharacterIconFromInstance(chad)->SetIsLocked(true);
+        icons.SortCharacterIcons();
     }
 
     CharacterInstance& Skin(std::string_view refName) {
@@ -29,12 +37,21 @@ protected:
     }
     CharacterLoader& Loader() { return Characters(GetScene()); }
     bool Shown(std::string_view name) { return GetScene().Find(name)->IsActive(); }
-    bool Lock(std::string_view variant) { return GetScene().Find(variant)->Find("Lock")->IsActive(); }
-    std::string Pref(std::string_view key) { return Prefs().Get<std::string>(key, ""); }
+    bool Lock(std::string_view variant) {
+        return GetScene().Find(variant)->Find("Lock")->IsActive();
+    }
+    std::string Pref(std::string_view key) { return Prefs().GetString(key); }
 
-    void OpenScreen() { Play("wait 3; tap CharactersButton; wait 1"); }
+    void OpenScreen() {
+        Play("wait 3");
+        LockChad();
+        Play("tap CharactersButton; wait 1");
+    }
     /// Taps the character's icon, and lets the carousel come to rest on it.
     void RestOn(std::string_view refName) { Play(fmt::format("tap {}; wait 1.5", refName)); }
+
+private:
+    Unlock _chadUnlock;
 };
 
 TEST_F(CharacterSelect, RestingOnAnUnlockedCharacterMakesItThePlayableOne) {
@@ -68,7 +85,9 @@ TEST_P(LockedCharacter, ShowsItsLockPanelAndCannotBeConfirmedNorLeftOnTheRunner)
     for (const auto& [unlock, panel] : panels) EXPECT_EQ(Shown(panel), unlock == GetParam());
     EXPECT_FALSE(Shown("SelectButton"));
     EXPECT_FALSE(Shown("HatButton"));
-    if (GetParam() == Unlock::MissionOnly) EXPECT_THAT(Texts(), Contains("Clock 300 m in one shift"));
+    if (GetParam() == Unlock::MissionOnly) {
+        EXPECT_THAT(Texts(), Contains("Clock 300 m in one shift"));
+    }
 
     // Neither the back key, nor the model, nor the icon again confirms it.
     Play("back; wait 1; tap 400,800; wait 1; tap chad; wait 1");
@@ -96,7 +115,7 @@ TEST_F(CharacterSelect, BuysWithEnoughGemsAndOtherwiseSaysTheyAreShort) {
     Play("tap BuyCharacterButton; wait 0.5; tap ConfirmBuyButton; wait 0.5");
     EXPECT_THAT(Fired("GEMS_COLLECTED"), Contains("-500 -1"));
     EXPECT_THAT(Fired("GIVE_REWARD"), Contains("Skin chad"));
-    EXPECT_EQ(Prefs().Get<int>("GEMS_current", 0), 100);
+    EXPECT_EQ(Prefs().GetInt("GEMS_current"), 100);
 }
 
 TEST_F(CharacterSelect, VariantsUnlockWithRankAndTheBadgeShowsTheMetres) {
@@ -107,11 +126,11 @@ TEST_F(CharacterSelect, VariantsUnlockWithRankAndTheBadgeShowsTheMetres) {
         bool silverLocked, goldLocked;
     } cases[] = {
         {0, "0 M", true, true},
-        {4999.5f, "4999.50 M", true, true},  // rank 5 needs 5000
-        {5000, "5000.00 M", false, true},
-        {30000, "30000.00 M", false, false},  // rank 10
+        {2799.5f, "2799.50 M", true, true},  // rank 5 needs 2800
+        {2800, "2800.00 M", false, true},
+        {29999.25f, "29999.25 M", false, true},  // rank 10 needs 30000
+        {30000, "30000.00 M", false, false},
     };
-    for (const auto& each : cases) Prefs().SetFloat("SCORE_priya_cumulative", 0);
     OpenScreen();
     for (const auto& each : cases) {
         SCOPED_TRACE(each.total);
@@ -123,10 +142,12 @@ TEST_F(CharacterSelect, VariantsUnlockWithRankAndTheBadgeShowsTheMetres) {
         EXPECT_EQ(Lock("Silver"), each.silverLocked);
         EXPECT_EQ(Lock("Gold"), each.goldLocked);
         // A variant under its lock mark cannot be chosen.
-        if (each.goldLocked) EXPECT_ANY_THROW(Play("tap VariantGold"));
+        if (each.goldLocked) {
+            EXPECT_ANY_THROW(Play("tap VariantGold"));
+        }
     }
     Play("tap VariantSilver; wait 0.2");
-    EXPECT_EQ(Prefs().Get<int>("OTH_priya_currentVariant", -1), 1);
+    EXPECT_EQ(Prefs().GetInt("OTH_priya_currentVariant", -1), 1);
     EXPECT_THAT(problems, IsEmpty());
 }
 

@@ -33,8 +33,8 @@ public:
 
     Ref<Object> respawnPoint;  ///< only its position is read
     Ref<AudioPlayer> audioPlayer;
-    Ref<Object> hatButton;    ///< opens the hat strip; only for an unlocked character
-    Ref<Object> rewardPanel;  ///< shown before a character is asked for as a reward
+    Ref<Object> hatButton;          ///< opens the hat strip; only for an unlocked character
+    Ref<Object> rewardPanel;        ///< shown before a character is asked for as a reward
     Ref<Object> bundlePanelParent;  ///< holds one panel per bundle, named by its `selectPanelName`
     // Spending gems on a character: the confirmation, and the notice that there are too few.
     Ref<Object> confirmGemPurchasePanelYes;

@@ -266,9 +266,9 @@ void CharacterLoader::SetSkinIconToVariant(int ind, const CharacterInstance& ski
 }
 
 void CharacterLoader::SetRarity(const CharacterInstance& character, bool unlocked) {
-    for (const Ref<Object>& circle : {circleCommUnlocked, circleCommLocked, circleRareUnlocked,
-                                      circleRareLocked, circleLegendaryUnlocked,
-                                      circleLegendaryLocked}) {
+    for (const Ref<Object>& circle :
+         {circleCommUnlocked, circleCommLocked, circleRareUnlocked, circleRareLocked,
+          circleLegendaryUnlocked, circleLegendaryLocked}) {
         Show(circle, false);
     }
     // Each rarity's symbol is named after the rarity below it.
@@ -280,7 +280,8 @@ void CharacterLoader::SetRarity(const CharacterInstance& character, bool unlocke
         Show(unlocked ? open : shut, true);
     };
     if (character.rarity == Legendary) {
-        mark(Tuning().rareRaritySymbol, "LEGENDARY", circleLegendaryUnlocked, circleLegendaryLocked);
+        mark(Tuning().rareRaritySymbol, "LEGENDARY", circleLegendaryUnlocked,
+             circleLegendaryLocked);
     } else if (character.rarity == Rare) {
         mark(Tuning().uncommonRaritySymbol, "RARE", circleRareUnlocked, circleRareLocked);
     } else if (character.rarity == Common) {

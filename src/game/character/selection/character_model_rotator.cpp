@@ -8,9 +8,9 @@
 namespace klomb {
 namespace {
 
-constexpr float kTapSlack = 5;       ///< screen units a drag event may move and still be a tap
+constexpr float kTapSlack = 5;  ///< screen units a drag event may move and still be a tap
 constexpr float kSnapSeconds = 0.6f;
-constexpr float kSnapRate = 12;      ///< of the lerp towards the cached rotation, per second
+constexpr float kSnapRate = 12;  ///< of the lerp towards the cached rotation, per second
 
 }  // namespace
 
@@ -43,8 +43,8 @@ void CharacterModelRotator::Update() {
 void CharacterModelRotator::OnDrag(const PointerEvent& event) {
     if (!_canRotate) return;
     if (std::abs(event.delta.x) > kTapSlack) _canClick = false;
-    _currentRotateSpeed = Lerp(_currentRotateSpeed, event.delta.x * rotateSpeed,
-                               Time().delta * rotateLerpRate);
+    _currentRotateSpeed =
+        Lerp(_currentRotateSpeed, event.delta.x * rotateSpeed, Time().delta * rotateLerpRate);
 }
 
 void CharacterModelRotator::OnPointerClick(const PointerEvent&) {
