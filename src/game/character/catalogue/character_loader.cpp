@@ -144,63 +144,6 @@ int CharacterLoader::GetUniqueCharactersPlayed() const {
     });
 }
 
-void CharacterLoader::AddCharacterToList(CharacterInstance& character) {
-    if (!character.GetIsInIconList()) Icons().AddCharacterIconToList(character);
-    Icons().SortCharacterIcons();
-}
-
-void CharacterLoader::HideFlaggedBundles() {
-    std::erase_if(_characterLibrary->bundleList,
-                  [](const auto& bundle) { return bundle->hideFromCharList; });
-}
-
-void CharacterLoader::HideFlaggedCharacters() {
-    const auto hidden = [](const auto& skin) { return skin->hideIfLocked && !IsUnlocked(skin); };
-    std::erase_if(_lockedSkinList, hidden);
-    std::erase_if(_unlockedSkinList, hidden);
-}
-
-void CharacterLoader::OnCharacterUnlocked(CharacterInstance& character) {
-    if (!character.GetIsInIconList()) {
-        LogInfo(fmt::format("{} joins the carousel", character.displayName));
-        AddCharacterToList(character);
-    }
-    _unlockedSkinList.push_back(character);
-    std::erase(_lockedSkinList, Ref(character));
-    Icons().UnlockCharacterIcon(character);
-    Icons().SortCharacterIcons();
-
-    if (std::exchange(_didUnlockFromMysteryBox, false)) return;
-    ShowJustUnlocked();
-    Store().SaveCurrentSkinIDPlayable(character.refName);
-    LoadCharacterSelectUI(character);
-}
-
-void CharacterLoader::OnBundleUnlocked(CharacterBundleInstance& bundle) {
-    for (const Ref<CharacterInstance>& character : bundle.bundledCharacters) {
-        std::erase(_lockedSkinList, character);
-        if (std::ranges::count(_unlockedSkinList, character) == 0) {
-            _unlockedSkinList.push_back(character);
-        }
-        if (!character->GetIsInIconList()) AddCharacterToList(*character);
-        Icons().UnlockCharacterIcon(*character);
-    }
-    Icons().UnlockBundleIcon(bundle);
-    Icons().SortCharacterIcons();
-
-    bundlePanelParent->SetActive(false);
-    for (const auto& panel : bundlePanelParent->Children()) panel->SetActive(false);
-    ShowJustUnlocked();
-}
-
-void CharacterLoader::ShowJustUnlocked() {
-    _lighting->CharacterSelectLightingUnlocked();
-    _didJustUnlockSkin = true;
-    hatButton->SetActive(true);
-    SetCanRotate(true);
-    _currentSkinIsUnlocked = true;
-}
-
 void CharacterLoader::ReloadSavedSkin() {
     SpawnCharacterSkinModel(*_currentSkin);
     LoadCharacterSelectUI(*_currentSkin);
