@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Vec2 kMiddle{360, 640};  // the carousel's centre line is at this height
-constexpr float kSpacing = 164;    // from one item to the next: 120 and a gap of 44
+constexpr float kSpacing = 176;    // from one item to the next: 120 and a gap of 56
 
 /// A carousel of eight plain items, A to H, resting with A in the middle.
 class Carousel : public UiTest {
@@ -65,6 +65,17 @@ TEST_F(Carousel, AFlickSlowsDownPingsEachItemItPassesAndSnapsToOne) {
     EXPECT_EQ(events.size(), stop - 'A' + 1u);
     EXPECT_NEAR(Height(stop), 0, 0.01f);
     EXPECT_EQ(scene.Find<ScrollView>("Carousel")->velocity, 0);
+}
+
+TEST_F(Carousel, ANotchOfTheWheelMovesOnByOneItem) {
+    feed.MovePointer(FlipVertically(kMiddle));
+    for (const char item : {'B', 'C'}) {
+        feed.Scroll(-1);
+        Step(120);
+        EXPECT_THAT(Heard(),
+                    ElementsAre(fmt::format("Pinged {}", item), fmt::format("Selected {}", item)));
+        EXPECT_NEAR(Height(item), 0, 0.01f);
+    }
 }
 
 TEST_F(Carousel, ATapGlidesToAnItemAndASecondTapConfirmsIt) {
