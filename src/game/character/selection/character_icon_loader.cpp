@@ -55,7 +55,8 @@ void CharacterIconLoader::SpawnCharacterIcon(CharacterInstance& character) {
 
 void CharacterIconLoader::SpawnBundleIcon(const CharacterBundleInstance& bundle) {
     Object& object = SpawnIcon(bundleIconPrefab, bundle.refName);
-    object.Get<BundleSelectIcon>()->bundleIcon->sprite = bundle.bundleIcon;
+    // Without a picture of its own, the template's stands.
+    if (bundle.bundleIcon) object.Get<BundleSelectIcon>()->bundleIcon->sprite = bundle.bundleIcon;
 }
 
 Object& CharacterIconLoader::SpawnIcon(Asset<Template> prefab, const std::string& refName) {

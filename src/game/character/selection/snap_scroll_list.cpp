@@ -27,6 +27,7 @@ void SnapScrollList::OnEnable() {
 
 void SnapScrollList::StageNewItems(Items& rects, Ref<Rect> startItem) {
     _itemRects = &rects;
+    if (rects.empty()) return;
     LoadItems(startItem ? std::max(IndexOf(*startItem), 0) : 0);
 }
 
