@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(EachWayToWin, LockedCharacter,
 TEST_F(CharacterSelect, BuysWithEnoughGemsAndOtherwiseSaysTheyAreShort) {
     Prefs().SetInt("GEMS_current", 499);  // Chad is common: 500
     OpenScreen();
+    RestOn("doris");
     RestOn("chad");
     Play("tap BuyCharacterButton; wait 0.5");
     EXPECT_TRUE(Shown("NotEnoughGems"));

@@ -26,10 +26,10 @@ constexpr std::string_view kCast = R"({"children": [
    "components": {"CharacterInstance": {"refName": "ghost", "isUnlockedByDefault": false, "hideIfLocked": true, "defaultHat": null}}},
   {"name": "bundle_test", "components": {"CharacterBundleInstance": {"refName": "bundle_test", "bundledCharacters": ["../zed"]}}},
   {"components": {"Canvas": {}}, "children": [
-    {"base": "screens/parts/carousel", "components": {"Rect": {"anchor": "Left", "offset": [32, 0]}}},
+    {"base": "screens/parts/carousel", "name": "TestCarousel", "components": {"Rect": {"anchor": "Left", "offset": [32, 0]}}},
     {"name": "Icons", "components": {"CharacterIconLoader": {
       "characterIconPrefab": "screens/parts/character_icon", "bundleIconPrefab": "screens/parts/bundle_icon",
-      "characterIconList": "#Carousel"}}}]}]})";
+      "characterIconList": "#TestCarousel"}}}]}]})";
 
 /// The real game, booted again with those three characters and the bundle added to its
 /// catalogue, and a carousel of its icons down the left of the screen.
@@ -44,6 +44,8 @@ protected:
             library.characterList.push_back(scene.Find<CharacterInstance>(name));
         }
         library.bundleList.push_back(scene.Find<CharacterBundleInstance>("bundle_test"));
+        // The staff screen's own carousel has icons of the first four already.
+        for (const auto& character : library.characterList) character->SetIsInIconList(false);
         CharacterLoader& loader = Characters(scene);
         loader.SetSkins();
         loader.SetSkinsLockLists();
@@ -60,7 +62,9 @@ protected:
     /// The icons' names, from the top of the carousel.
     std::vector<std::string> Order() {
         std::vector<std::string> names;
-        for (const auto& icon : GetScene().Find("Content")->Children()) names.push_back(icon->name);
+        for (const auto& icon : GetScene().Find("TestCarousel")->Find("Content")->Children()) {
+            names.push_back(icon->name);
+        }
         return names;
     }
 };
