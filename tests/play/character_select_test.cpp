@@ -3,6 +3,8 @@
 #include "game/character/catalogue/libraries.h"
 #include "game/character/selection/character_icon_loader.h"
 #include "game/character/selection/character_select_icon.h"
+#include "game/core/events.h"
+#include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "support/play_fixture.h"
 
@@ -150,6 +152,31 @@ TEST_F(CharacterSelect, VariantsUnlockWithRankAndTheBadgeShowsTheMetres) {
     Play("tap VariantSilver; wait 0.2");
     EXPECT_EQ(Prefs().GetInt("OTH_priya_currentVariant", -1), 1);
     EXPECT_THAT(problems, IsEmpty());
+}
+
+// What the reward screen does once it has stored the unlock.
+TEST_F(CharacterSelect, AHireIsReadyToWearAndABoxPrizeOnlyJoinsTheStaff) {
+    OpenScreen();
+    RestOn("doris");
+    RestOn("chad");
+    const int unlocked = Loader().GetUnlockedSkinCount();
+    CharacterInstance& chad = Skin("chad");
+    Store().UnlockSkin(chad);
+
+    Loader().SetCharacterUnlockedFromMB();
+    Events::CHARACTER_UNLOCKED.FireEvent(chad);
+    EXPECT_EQ(Loader().GetUnlockedSkinCount(), unlocked + 1);
+    EXPECT_EQ(Pref("OTH_currentSkinIndexPlayable"), "doris");
+    EXPECT_FALSE(Shown("SelectButton"));
+
+    Events::CHARACTER_UNLOCKED.FireEvent(chad);  // bought here: the next one is not from a box
+    EXPECT_EQ(Pref("OTH_currentSkinIndexPlayable"), "chad");
+    EXPECT_TRUE(Shown("SelectButton"));
+    EXPECT_TRUE(Shown("HatButton"));
+    EXPECT_FALSE(Shown("BuyCharacterButton"));
+    Play("back; wait 1");  // the back key confirms
+    EXPECT_FALSE(Shown("Characters"));
+    EXPECT_EQ(Loader().GetCurrentSkin().refName, "chad");
 }
 
 }  // namespace
