@@ -80,7 +80,12 @@ TEST_F(CharacterIcons, BundlesComeFirstThenTheMostPlayedThenTheLockedInCatalogue
     EXPECT_THAT(Order(),
                 ElementsAre("bundle_test", "doris", "priya", "norm", "chad", "zed", "amy"));
     Play("wait 0.1");
-    // The carousel stays on the current character.
+    // The carousel stays on the current character, also when a bundle's icon goes.
+    EXPECT_NEAR(Icon("norm").Owner().Position().y, 640, 0.01f);
+    Icons().UnlockBundleIcon(*GetScene().Find<CharacterBundleInstance>("bundle_test"));
+    Icons().SortCharacterIcons();
+    Play("wait 0.1");
+    EXPECT_THAT(Order(), ElementsAre("doris", "priya", "norm", "chad", "zed", "amy"));
     EXPECT_NEAR(Icon("norm").Owner().Position().y, 640, 0.01f);
 }
 
