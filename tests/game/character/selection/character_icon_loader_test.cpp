@@ -114,5 +114,22 @@ TEST_F(CharacterIcons, ALockedIconShowsTheHatThatComesWithItUntilItIsUnlocked) {
     EXPECT_EQ(Icon("zed").headIcon->color, kWhite);
 }
 
+TEST_F(CharacterIcons, AHiddenCharacterGetsItsIconOnceUnlocked) {
+    Prefs().SetFloat("SCORE_ghost_cumulative", 10);
+    Load();
+    Icons().SortCharacterIcons();
+    EXPECT_FALSE(Icons().GetCharacterIconFromInstance(Character("ghost")));
+
+    Store().UnlockSkin(Character("ghost"));
+    Icons().AddCharacterIconToList(Character("ghost"));
+    Icons().AddCharacterIconToList(Character("ghost"));  // a second adds nothing
+    Characters(GetScene()).SetSkinsLockLists();
+    Icons().SortCharacterIcons();
+    const std::vector<std::string> order = Order();
+    ASSERT_EQ(order.size(), 8u);
+    EXPECT_EQ(order[1], "ghost");  // the most played
+    EXPECT_FALSE(Icon("ghost").IsLocked());
+}
+
 }  // namespace
 }  // namespace klomb
