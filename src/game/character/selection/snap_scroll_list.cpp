@@ -35,9 +35,7 @@ void SnapScrollList::LoadItems(int startIndex) {
     _scrollRect = Owner().Get<ScrollView>();
     for (const Ref<Rect>& item : *_itemRects) {
         Object& object = item->Owner();
-        if (object.Parent() != &contentContainer->Owner()) {
-            object.SetParent(&contentContainer->Owner(), Keep::Local);
-        }
+        object.SetParent(&contentContainer->Owner(), Keep::Local);
         object.SetLocalScale(Vec3(1));
         if (!canClickToSnapToItem) continue;
         Ref<SnapScrollListClickInterceptor> interceptor =
@@ -53,8 +51,7 @@ void SnapScrollList::LoadItems(int startIndex) {
 }
 
 void SnapScrollList::OnScrollListActivated() {
-    if (_itemRects && _cachedSelection)
-        _iconSnapTargetIndex = std::max(IndexOf(*_cachedSelection), 0);
+    if (_cachedSelection) _iconSnapTargetIndex = std::max(IndexOf(*_cachedSelection), 0);
     _isDraggingScroller = _isSnappingToIcon = _isClickSnappingToItem = false;
 }
 

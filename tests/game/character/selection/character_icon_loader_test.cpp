@@ -84,7 +84,12 @@ TEST_F(CharacterIcons, BundlesComeFirstThenTheMostPlayedThenTheLockedInCatalogue
     EXPECT_THAT(Order(),
                 ElementsAre("bundle_test", "doris", "priya", "norm", "chad", "zed", "amy"));
     Play("wait 0.1");
-    // The carousel stays on the current character.
+    // The carousel stays on the current character, also when a bundle's icon goes.
+    EXPECT_NEAR(Icon("norm").Owner().Position().y, 640, 0.01f);
+    Icons().UnlockBundleIcon(*GetScene().Find<CharacterBundleInstance>("bundle_test"));
+    Icons().SortCharacterIcons();
+    Play("wait 0.1");
+    EXPECT_THAT(Order(), ElementsAre("doris", "priya", "norm", "chad", "zed", "amy"));
     EXPECT_NEAR(Icon("norm").Owner().Position().y, 640, 0.01f);
 }
 
@@ -111,6 +116,23 @@ TEST_F(CharacterIcons, ALockedIconShowsTheHatThatComesWithItUntilItIsUnlocked) {
     EXPECT_FALSE(hatShown("zed"));
     EXPECT_FALSE(Icon("zed").headIcon->material);
     EXPECT_EQ(Icon("zed").headIcon->color, kWhite);
+}
+
+TEST_F(CharacterIcons, AHiddenCharacterGetsItsIconOnceUnlocked) {
+    Prefs().SetFloat("SCORE_ghost_cumulative", 10);
+    Load();
+    Icons().SortCharacterIcons();
+    EXPECT_FALSE(Icons().GetCharacterIconFromInstance(Character("ghost")));
+
+    Store().UnlockSkin(Character("ghost"));
+    Icons().AddCharacterIconToList(Character("ghost"));
+    Icons().AddCharacterIconToList(Character("ghost"));  // a second adds nothing
+    Characters(GetScene()).SetSkinsLockLists();
+    Icons().SortCharacterIcons();
+    const std::vector<std::string> order = Order();
+    ASSERT_EQ(order.size(), 8u);
+    EXPECT_EQ(order[1], "ghost");  // the most played
+    EXPECT_FALSE(Icon("ghost").IsLocked());
 }
 
 }  // namespace
