@@ -91,5 +91,32 @@ TEST_F(HatLibraryContent, EveryHatSitsOnTheHeadAsABodyThatCanFallOff) {
     }
 }
 
+// Struck down in the lobby, the runner loses the hat, which flies off and comes to rest on the
+// floor.
+TEST_F(HatLibraryContent, EveryHatFallsOffAtDeathAndComesToRest) {
+    std::vector<std::string> names;
+    for (const Ref<HatInstance>& hat : Hats() | std::views::drop(1)) names.push_back(hat->refName);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        Play(
+            fmt::format("pref MASTER_FirstPlay Y; pref HAT_{0}_unlocked 1; pref "
+                        "OTH_norm_hatEquipped {0}; wait 2",
+                        name));
+        const Ref<Object> worn = Loader().GetCurrentHatGameObject();
+        StrikeDown();
+        Play("wait 3");
+        ASSERT_TRUE(worn);
+        EXPECT_FALSE(worn->Parent());
+        const RigidBody& body = *worn->Get<RigidBody>();
+        EXPECT_FALSE(body.isKinematic);
+        EXPECT_LT(glm::length(body.velocity), 0.3f) << "it has come to rest";
+        EXPECT_GT(worn->Position().y, -0.3f) << "above the floor";
+        EXPECT_LT(worn->Position().y, 1.2f) << "on the floor";
+        for (const Ref<BoxCollider>& box : worn->AllBelow<BoxCollider>())
+            EXPECT_TRUE(box->IsEnabled());
+    }
+}
+
 }  // namespace
 }  // namespace klomb
