@@ -91,18 +91,17 @@ TEST_F(HatLibraryContent, EveryHatSitsOnTheHeadAsABodyThatCanFallOff) {
     }
 }
 
-// Struck down in the lobby, the runner loses the hat, which flies off and comes to rest on the
-// floor.
+// Struck down in the lobby, the runner loses the hat it wears, which flies off and comes to rest
+// on the floor.
 TEST_F(HatLibraryContent, EveryHatFallsOffAtDeathAndComesToRest) {
     std::vector<std::string> names;
     for (const Ref<HatInstance>& hat : Hats() | std::views::drop(1)) names.push_back(hat->refName);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Relaunch();
-        Play(
-            fmt::format("pref MASTER_FirstPlay Y; pref HAT_{0}_unlocked 1; pref "
-                        "OTH_norm_hatEquipped {0}; wait 2",
-                        name));
+        // Norm wears it, as a player who bought it would.
+        Play(fmt::format("pref MASTER_FirstPlay Y; pref HAT_{}_unlocked 1", name));
+        Play(fmt::format("pref OTH_norm_hatEquipped {}; wait 2", name));
         const Ref<Object> worn = Loader().GetCurrentHatGameObject();
         StrikeDown();
         Play("wait 3");

@@ -22,10 +22,8 @@ protected:
     void ClockIn(std::string_view hat, int gems) {
         Relaunch();
         Prefs().SetInt("GEMS_current", gems);
-        Play(
-            fmt::format("pref MASTER_FirstPlay Y; pref HAT_{0}_unlocked 1; pref "
-                        "OTH_norm_hatEquipped {0}; wait 3",
-                        hat));
+        Play(fmt::format("pref MASTER_FirstPlay Y; pref HAT_{}_unlocked 1", hat));
+        Play(fmt::format("pref OTH_norm_hatEquipped {}; wait 3", hat));
         const Template& empty = GetScene().GetContent().Load<Template>(Json::Parse(
             R"({ "base": "sections/_section", "name": "Empty", "with": { "length": 30 } })",
             "hat effects test"));
