@@ -31,7 +31,7 @@ constexpr std::string_view kCast = R"({"children": [
       "characterIconPrefab": "screens/parts/character_icon", "bundleIconPrefab": "screens/parts/bundle_icon",
       "characterIconList": "#TestCarousel"}}}]}]})";
 
-/// The real game, booted again with those three characters and the bundle added to its
+/// The real game, booted again with its four free characters, those three and the bundle in its
 /// catalogue, and a carousel of its icons down the left of the screen.
 class CharacterIcons : public PlayFixture {
 protected:
@@ -39,7 +39,10 @@ protected:
         Play("wait 2");
         Scene& scene = GetScene();
         scene.Spawn(scene.GetContent().Load<Template>(Json::Parse(kCast, "test")));
+        // The shipped cast is cut to its four free characters, so that the order is the fixture's.
         CharacterLibrary& library = *scene.Find<CharacterLibrary>(objects::kCharacterLibrary);
+        library.characterList.resize(4);
+        library.bundleList.clear();
         for (const char* name : {"zed", "amy", "ghost"}) {
             library.characterList.push_back(scene.Find<CharacterInstance>(name));
         }
