@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
@@ -12,6 +14,7 @@
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/rewards/gems_controller.h"
+#include "support/folders.h"
 #include "support/play_fixture.h"
 
 namespace klomb {
@@ -22,14 +25,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-// A small catalogue of its own: one hat of each lock, and a rarity of each.
+// A small catalogue of its own: one hat of each lock, and a rarity of each. The shipped hats stay
+// in the scene, so that the characters find theirs, but out of the catalogue.
 constexpr std::string_view kLibrary = R"({
-  "name": "Hat Library",
+  "base": "scenes/shipped_hat_library",
   "components": { "HatLibrary": { "hatList": [
     "hat_000", "hat_alpha", "hat_beta", "hat_gamma", "hat_delta", "hat_epsilon"] } },
   "children": [
-    { "name": "hat_000", "components": { "HatInstance": {
-      "refName": "hat_000", "displayName": "No Hat", "prefab": {}, "isUnlockedByDefault": true } } },
     { "name": "hat_alpha", "components": { "HatInstance": {
       "refName": "hat_alpha", "displayName": "Alpha", "prefab": "hats/test" } } },
     { "name": "hat_beta", "components": { "HatInstance": {
@@ -60,6 +62,9 @@ protected:
         driver.LaunchEmpty();
         Prefs().EraseAll();
         Prefs().SetString("MASTER_FirstPlay", "Y");
+        std::ifstream shipped(ContentFolder() / "scenes/hat_library.json");
+        GetScene().GetContent().Provide("scenes/shipped_hat_library.json",
+                                        {std::istreambuf_iterator<char>(shipped), {}});
         GetScene().GetContent().Provide("scenes/hat_library.json", std::string(kLibrary));
         GetScene().GetContent().Provide("hats/test.json", std::string(kHat));
         driver.GetApp().Boot();
