@@ -57,6 +57,10 @@ clip voice_pirate_select plain
     sing 0 0 .65 '105 150 140 95' iaaarrr size=1.05 rasp=.65 breath=.1
 clip voice_pirate_death plain
     sing 0 0 1 '140 200 150 190 150 80' ai.aaarrrh size=1.05 rasp=.75 vibrato=.03
+clip voice_zedrik_select plain # a giggle that goes up at the end
+    sing 0 0 .62 '200 260 215 280 240 360' hi.hi.hi.haa size=.95 rasp=.3 vibrato=.04
+clip voice_zedrik_death plain
+    sing 0 0 .95 '260 380 330 420 300 130' whoooaaaaoh size=.95 rasp=.4 vibrato=.05 wobble=7
 clip voice_beast_select plain
     sing 0 0 .65 '60 95 88 58' mrroaarr size=1.45 rasp=.9 breath=.3
 clip voice_beast_death plain
