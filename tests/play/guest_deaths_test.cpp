@@ -177,6 +177,28 @@ TEST_F(Guest, TheHorsemansHeadDripsOnlyWhileGoreIsSwitchedOn) {
     EXPECT_GT(Blood(), 0u);
 }
 
+TEST_F(Guest, TheRobotPowersDownInSmokeAndSparksAndTheAlienAntennaStops) {
+    ClockIn("zedrik_4000");
+    const Ref<Animator> face = Runner().Find("#Face")->Get<Animator>();
+    EXPECT_EQ(face->CurrentState(), "On");
+    Die();
+    Play("wait 0.5");
+    EXPECT_EQ(face->CurrentState(), "Zedrik 4000 Power Down");
+    EXPECT_GT(ParticlesOf("DeathSmoke"), 0u);
+    EXPECT_GT(ParticlesOf("DeathSparks"), 0u);
+
+    Relaunch();
+    ClockIn("alien");
+    const Ref<Object> antenna = Runner().Find("#Antenna");
+    const Quat turning = antenna->LocalRotation();
+    Play("wait 0.2");
+    EXPECT_NE(antenna->LocalRotation(), turning);
+    Die();
+    const Quat stopped = antenna->LocalRotation();
+    Play("wait 0.5");
+    EXPECT_EQ(antenna->LocalRotation(), stopped);
+}
+
 TEST_F(Guest, TheParrotFliesOffAtDeathAndIsOnTheShoulderNextRound) {
     ClockIn("tobrin");
     const auto seat = [this] { return Runner().Find("#ParrotSeat"); };
