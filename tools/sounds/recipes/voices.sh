@@ -57,6 +57,23 @@ clip voice_pirate_select plain
     sing 0 0 .65 '105 150 140 95' iaaarrr size=1.05 rasp=.65 breath=.1
 clip voice_pirate_death plain
     sing 0 0 1 '140 200 150 190 150 80' ai.aaarrrh size=1.05 rasp=.75 vibrato=.03
+clip voice_zedrik_select plain # a giggle that goes up at the end
+    sing 0 0 .62 '200 260 215 280 240 360' hi.hi.hi.haa size=.95 rasp=.3 vibrato=.04
+clip voice_zedrik_death plain
+    sing 0 0 .95 '260 380 330 420 300 130' whoooaaaaoh size=.95 rasp=.4 vibrato=.05 wobble=7
+# Zedrik on holiday: the same giggle, and then the sting of it
+clip voice_zedrik_sun_select plain
+    sing 0 0 .62 '210 270 225 290 250 370' hi.hi.hi.haa size=.95 rasp=.3 vibrato=.04
+    sing .66 -3 .3 '420 330' aow size=.95 rasp=.2
+clip voice_zedrik_sun_death plain
+    sing 0 0 .9 '300 420 380 460 330' ow.ow.owoooh size=.95 rasp=.35 vibrato=.06 wobble=9
+# Zedrik without his head: from far off, and hollow
+clip voice_zedrik_ghost_select plain
+    sing 0 0 .75 '180 235 195 250 215 320' hu.hu.hu.haaa size=.97 rasp=.3 vibrato=.05 breath=.4
+    finish reverb 70
+clip voice_zedrik_ghost_death plain
+    sing 0 0 1.1 '230 350 300 380 260 110' whoooaaaaooh size=.97 rasp=.4 vibrato=.07 wobble=5 breath=.5
+    finish reverb 75
 clip voice_beast_select plain
     sing 0 0 .65 '60 95 88 58' mrroaarr size=1.45 rasp=.9 breath=.3
 clip voice_beast_death plain
