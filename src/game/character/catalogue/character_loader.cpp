@@ -92,7 +92,7 @@ void CharacterLoader::SetSkins() {
         }
     }
     _currentSkin = GetPlayableSkin();
-    Hats().SetHats(*_currentSkin);
+    Hats().SetHats(*_currentSkin, *this);
 }
 
 void CharacterLoader::RelockSkins() {
