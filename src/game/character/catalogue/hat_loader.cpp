@@ -1,11 +1,14 @@
 #include "game/character/catalogue/hat_loader.h"
 
+#include <ranges>
+
 #include "base/log.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/catalogue/libraries.h"
 #include "game/character/runner/character_collision.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
+#include "game/frontend/rewards/mystery_box_reward.h"
 #include "game/model/ref_name.h"
 
 namespace klomb {
@@ -13,6 +16,9 @@ namespace klomb {
 void HatLoader::SetHats(const CharacterInstance& skin) {
     _hatLibrary = GetScene().Find<HatLibrary>(objects::kHatLibrary);
     _hatLibrary->SaveHatOrder();
+    for (const auto& hat : _hatLibrary->hatList | std::views::drop(1)) {
+        MysteryBoxes(GetScene()).ReportHatMBOdds(*hat, hat->GetOriginalOrderIndex());
+    }
     _currentHat = GetHatFromRefName(Store().GetSkinEquippedHat(skin));
 }
 

@@ -34,6 +34,9 @@ public:
     /// Puts it on the runner, or bares the head. A locked hat is only tried on, never stored.
     void LoadHat(Ref<HatInstance> hat);
 
+    void SetHatUnlockedFromMB() { _didUnlockFromMysteryBox = true; }
+    void ClearUnlockedFromMB() { _didUnlockFromMysteryBox = false; }
+
 private:
     Object& SpawnHat(const HatInstance& hat);
     void SaveSelectedHat(const HatInstance& hat);
@@ -44,6 +47,7 @@ private:
     Hats _lockedHatList;
     Ref<HatInstance> _currentHat;  ///< worn or tried on
     Ref<Object> _currentHatObject;
+    bool _didUnlockFromMysteryBox = false;
 };
 
 }  // namespace klomb
