@@ -126,26 +126,34 @@ TEST_F(Rewards, GrantsEachKindOfRewardOnceInTheFrameItIsShown) {
     }
 }
 
-TEST_F(Rewards, PaysTheBountyOfAPrizeOwnedAlreadyOnceWhetherCollectedOrNot) {
+TEST_F(Rewards, PaysTheBountyOfAPrizeOwnedAlreadyOnceHoweverTheScreenIsLeft) {
+    enum class Leaving { CollectingTwice, Closing, LosingFocus };
     const struct {
         RewardType type;
         std::string data;
-        int presses;
+        Leaving leaving;
         int bounty;
     } cases[] = {
-        {RewardType::Skin, "priya", 2, 500},
-        {RewardType::Skin, "norm", 0, 250},
-        {RewardType::SkinAndHat, "norm*hat_specs", 1, 250},  // and the specs are not granted
+        {RewardType::Skin, "priya", Leaving::CollectingTwice, 500},
+        {RewardType::Skin, "norm", Leaving::Closing, 250},
+        {RewardType::SkinAndHat, "norm*hat_specs", Leaving::LosingFocus, 250},  // no specs
     };
-    for (const auto& [type, data, presses, bounty] : cases) {
+    for (const auto& [type, data, leaving, bounty] : cases) {
         SCOPED_TRACE(data);
         LaunchAfresh();
         Boot();
         Give(type, data);
         Play("wait 1");
         EXPECT_THAT(Texts(), Contains(fmt::format("+{}", bounty)));
-        if (presses > 0) Play("tap CollectBountyButton");
-        if (presses > 1) Find<Button>("CollectBountyButton").Click();
+        if (leaving == Leaving::CollectingTwice) {
+            Play("tap CollectBountyButton");
+            Find<Button>("CollectBountyButton").Click();
+        }
+        if (leaving == Leaving::LosingFocus) {
+            driver.GetApp().SetPresence(false, false);
+            EXPECT_EQ(Stored("GEMS_sourceDuplicates"), bounty);
+            driver.GetApp().SetPresence(true, false);
+        }
         Play("wait 0.5; tap RewardCloseButton; wait 1");
 
         EXPECT_THAT(Fired("GEMS_COLLECTED"), ElementsAre(fmt::format("{} 5", bounty)));

@@ -87,6 +87,10 @@ void RewardPanel::CollectGemsBountyButtonPressed() {
     PayBounty();
 }
 
+void RewardPanel::OnFocus(bool focused) {
+    if (!focused) PayBounty();
+}
+
 void RewardPanel::PayBounty() {
     if (const int bounty = std::exchange(_gemsBounty, 0)) {
         Events::GEMS_COLLECTED.FireEvent(bounty, gem_source::kDuplicate);
