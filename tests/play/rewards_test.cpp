@@ -45,7 +45,7 @@ constexpr std::string_view kHats = R"({
     { "name": "hat_specs", "components": { "HatInstance": { "refName": "hat_specs", "displayName": "Specs",
       "hatIcon": "icon:glasses", "prefab": {}, "unlockOptions": "SkinOnly", "characterUnlockRefName": "tom" } } },
     { "name": "hat_shades", "components": { "HatInstance": { "refName": "hat_shades", "displayName": "Shades",
-      "hatIcon": "icon:sunglasses", "prefab": {}, "rarity": "Rare", "unlockOptions": "SkinOnly" } } },
+      "hatIcon": "icon:sunglasses", "prefab": {}, "rarity": "Rare", "unlockOptions": "SkinOnly", "characterUnlockRefName": "bob" } } },
     { "name": "hat_crown", "components": { "HatInstance": { "refName": "hat_crown", "displayName": "Crown",
       "hatIcon": "icon:crown", "prefab": {}, "rarity": "Legendary" } } }
   ]

@@ -10,6 +10,13 @@ namespace {
 
 // Norm, free and common, and Glorp, locked and legendary: both can come out of a box. Sid comes
 // only with a mission, so no box gives him. No hat but "hat_000", which no box gives either.
+constexpr std::string_view kHats = R"({
+  "name": "Hat Library",
+  "components": { "HatLibrary": { "hatList": ["hat_000"] } },
+  "children": [{ "name": "hat_000", "components": { "HatInstance": {
+    "refName": "hat_000", "displayName": "No Hat", "hatIcon": "icon:close", "prefab": {}, "isUnlockedByDefault": true } } }]
+})";
+
 constexpr std::string_view kCharacters = R"({
   "name": "Character Library",
   "components": { "CharacterLibrary": { "characterList": ["norm", "sid", "glorp"] } },
@@ -29,6 +36,7 @@ protected:
         driver.LaunchEmpty();
         ProvideHireTemplate(GetScene().GetContent());
         GetScene().GetContent().Provide("scenes/character_library.json", std::string(kCharacters));
+        GetScene().GetContent().Provide("scenes/hat_library.json", std::string(kHats));
         driver.GetApp().Boot();
         Play("wait 3");
     }
