@@ -119,7 +119,7 @@ TEST_F(Rewards, GrantsEachKindOfRewardOnceInTheFrameItIsShown) {
 
         Play("wait 1");
         EXPECT_THAT(Texts(), Contains(shown));
-        Play("tap RewardCloseButton; wait 1");
+        Play("tap RewardCloseButton; tap RewardCloseButton; wait 1");  // a second tap as it goes
         EXPECT_THAT(Texts(), Not(Contains(shown)));
         EXPECT_THAT(Fired("REWARD_EXIT"), ElementsAre("false"));
         for (const auto& [key, value] : stored) EXPECT_EQ(Stored(key), value) << key;

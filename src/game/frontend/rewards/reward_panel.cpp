@@ -70,8 +70,14 @@ void RewardPanel::GiveReward(RewardType type, const std::string& data) {
 
     std::string_view clip;
     switch (type) {
-        case RewardType::Gems: ShowGems(data), clip = "RewardGems"; break;
-        case RewardType::MysteryBox: ShowBoxes(data), clip = "RewardGift"; break;
+        case RewardType::Gems:
+            ShowGems(data);
+            clip = "RewardGems";
+            break;
+        case RewardType::MysteryBox:
+            ShowBoxes(data);
+            clip = "RewardGift";
+            break;
         case RewardType::Skin:
             if (ShowCharacter(data, {})) clip = "RewardCharacter";
             break;
@@ -91,6 +97,7 @@ void RewardPanel::GiveReward(RewardType type, const std::string& data) {
     PlaySound("rewardZone");
     _backButton->SetMenuState("none");
     _awaitsGrant = true;
+    _isShown = true;
     _anim->SetTrigger(clip);
 }
 

@@ -101,6 +101,7 @@ private:
     bool _isFromMysteryBox = false;
     bool _isNew = false;        ///< not owned before
     bool _awaitsGrant = false;  ///< from `GiveReward` to its clip's `GoGiveReward`
+    bool _isShown = false;      ///< from `GiveReward` to `RewardScreenExit`
 };
 
 }  // namespace klomb

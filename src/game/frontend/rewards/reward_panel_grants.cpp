@@ -97,7 +97,9 @@ void RewardPanel::PayBounty() {
     }
 }
 
+// A second tap while the screen goes, or the back key with it, leaves nothing more.
 void RewardPanel::RewardScreenExit() {
+    if (!std::exchange(_isShown, false)) return;
     StopSequence("PromptDuplicate");
     PayBounty();
     newLabel->SetActive(false);
