@@ -68,8 +68,10 @@ int MysteryBoxReward::StageMysteryBoxReward() {
 }
 
 void MysteryBoxReward::TriggerGiftReward() {
+    // A character's own hat comes with it, and is only added to the strip as well.
     if (const Ref<CharacterInstance> character = std::exchange(_stagedCharacter, nullptr)) {
         Characters().SetCharacterUnlockedFromMB();
+        if (character->defaultHat) Hats().SetHatUnlockedFromMB();
         Characters().UnlockCharacterCheck(*character);
         return;
     }

@@ -35,7 +35,9 @@ void RewardPanel::GoGiveReward(int kind) {
     _backButton->SetMenuState("reward");
 }
 
-// A hat owned already is not unlocked again, which would count it twice.
+// A hat owned already is not unlocked again, which would count it twice. What a box told the
+// loaders is spent with its prize, even when no unlock comes to clear it: a duplicate, or a hat
+// owned already.
 void RewardPanel::GrantCharacterAndHat() {
     if (const Ref<CharacterInstance> character = _rewardCharCache) {
         Store().UnlockSkin(*character);
@@ -45,6 +47,8 @@ void RewardPanel::GrantCharacterAndHat() {
         Store().UnlockHat(*hat);
         Events::HAT_UNLOCKED.FireEvent(*hat);
     }
+    Characters().ClearUnlockedFromMB();
+    Hats().ClearUnlockedFromMB();
 }
 
 // A member's hat is announced before it is stored, so that the hat loader does not put it on the
@@ -72,9 +76,6 @@ void RewardPanel::MarkDuplicate(int rarity) {
                              Tuning().legendaryDuplicateBounty}
                       .at(static_cast<size_t>(rarity));
     duplicateGemsBonusText->text = fmt::format("+{}", _gemsBounty);
-    // No unlock follows to clear what a box had told the loaders.
-    Characters().ClearUnlockedFromMB();
-    Hats().ClearUnlockedFromMB();
     StartSequence("PromptDuplicate", PromptDuplicate());
 }
 
