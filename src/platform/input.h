@@ -18,8 +18,9 @@ struct PressState {
 };
 
 /// What a key means. The arrows and W, A, S, D steer; Space and Enter confirm; Escape goes back.
-enum class Key { Left, Right, Up, Down, Confirm, Back };
-inline constexpr int kKeyCount = 6;
+/// `Develop` is a developer's key, G on the keyboard.
+enum class Key { Left, Right, Up, Down, Confirm, Back, Develop };
+inline constexpr int kKeyCount = 7;
 
 /// The player's hands during one frame.
 struct Input {

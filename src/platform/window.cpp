@@ -27,6 +27,7 @@ std::optional<Key> Meaning(int scancode) {
         case SDL_SCANCODE_KP_ENTER: return Key::Confirm;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK: return Key::Back;
+        case SDL_SCANCODE_G: return Key::Develop;
         default: return std::nullopt;
     }
 }

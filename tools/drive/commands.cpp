@@ -29,7 +29,8 @@ void DragBetween(Driver& driver, const Words& words) {
 
 void PressNamedKey(Driver& driver, const Words& words) {
     const std::optional<Key> key = ParseEnum<Key>(words[1]);
-    if (!key) throw std::runtime_error("the keys are Left, Right, Up, Down, Confirm and Back");
+    if (!key)
+        throw std::runtime_error("the keys are Left, Right, Up, Down, Confirm, Back and Develop");
     PressKey(driver, *key, words.Seconds(2));
 }
 

@@ -57,6 +57,23 @@ clip voice_pirate_select plain
     sing 0 0 .65 '105 150 140 95' iaaarrr size=1.05 rasp=.65 breath=.1
 clip voice_pirate_death plain
     sing 0 0 1 '140 200 150 190 150 80' ai.aaarrrh size=1.05 rasp=.75 vibrato=.03
+clip voice_zedrik_select plain # a giggle that goes up at the end
+    sing 0 0 .62 '200 260 215 280 240 360' hi.hi.hi.haa size=.95 rasp=.3 vibrato=.04
+clip voice_zedrik_death plain
+    sing 0 0 .95 '260 380 330 420 300 130' whoooaaaaoh size=.95 rasp=.4 vibrato=.05 wobble=7
+# Zedrik on holiday: the same giggle, and then the sting of it
+clip voice_zedrik_sun_select plain
+    sing 0 0 .62 '210 270 225 290 250 370' hi.hi.hi.haa size=.95 rasp=.3 vibrato=.04
+    sing .66 -3 .3 '420 330' aow size=.95 rasp=.2
+clip voice_zedrik_sun_death plain
+    sing 0 0 .9 '300 420 380 460 330' ow.ow.owoooh size=.95 rasp=.35 vibrato=.06 wobble=9
+# Zedrik without his head: from far off, and hollow
+clip voice_zedrik_ghost_select plain
+    sing 0 0 .75 '180 235 195 250 215 320' hu.hu.hu.haaa size=.97 rasp=.3 vibrato=.05 breath=.4
+    finish reverb 70
+clip voice_zedrik_ghost_death plain
+    sing 0 0 1.1 '230 350 300 380 260 110' whoooaaaaooh size=.97 rasp=.4 vibrato=.07 wobble=5 breath=.5
+    finish reverb 75
 clip voice_beast_select plain
     sing 0 0 .65 '60 95 88 58' mrroaarr size=1.45 rasp=.9 breath=.3
 clip voice_beast_death plain
@@ -68,6 +85,59 @@ clip voice_bird_select plain
 clip voice_bird_death plain
     sing 0 0 .55 '600 980 860 430' raaaaob size=.6 rasp=.6
     burst .3 -10 .6 500 2200 tremolo 16 95
+
+# The office staff
+clip voice_mumble_select plain
+    sing 0 0 .5 '118 124 116 132' mm.hmm.oh size=1.02 breath=.2
+clip voice_mumble_death plain
+    sing 0 0 .7 '130 210 190 95' uh.oooaah size=1.02 breath=.15 rasp=.1
+clip voice_brassy_select plain
+    sing 0 0 .6 '240 340 310 400 270' hii.iaaloo size=.86 breath=.05
+clip voice_brassy_death plain
+    sing 0 0 .8 '350 540 500 620 230' oh.oooaaah size=.86 vibrato=.03
+clip voice_reedy_select plain
+    sing 0 0 .3 160 hhhhh breath=.6
+    sing .32 0 .45 '170 185 150' mmhmm size=.95 vibrato=.05 wobble=7 rasp=.15
+clip voice_reedy_death plain
+    sing 0 0 .9 '180 230 170 200 90' ooh.oooo size=.95 vibrato=.09 wobble=7 rasp=.25
+clip voice_nasal_select plain
+    sing 0 0 .45 '190 210 185 230' ie.ie.eeh size=.9 rasp=.05
+clip voice_nasal_death plain
+    sing 0 0 .7 '230 320 280 140' eeiiieeh size=.9 vibrato=.04 wobble=9
+clip voice_perky_select plain
+    sing 0 0 .45 '340 450 540 700' ie.iaaii size=.8 breath=.08
+clip voice_perky_death plain
+    sing 0 0 .7 '560 760 640 300' aiiiieee size=.8 vibrato=.05 wobble=10
+clip voice_monotone_select plain
+    sing 0 0 .55 '104 104 103 104' hm.mm.hm size=1.05 rasp=.1
+clip voice_monotone_death plain
+    sing 0 0 .8 '104 104 100 62' ooo.ooom size=1.05 rasp=.15
+clip voice_grand_select plain
+    sing 0 0 .65 '300 260 230 190' aaa.hooo size=.88 vibrato=.025
+clip voice_grand_death plain
+    sing 0 0 .9 '380 500 330 400 160' oooaaah.ou size=.88 vibrato=.04
+clip voice_chef_select plain
+    sing 0 0 .6 '150 200 170 225 150' oo.la.laa size=1.05 vibrato=.02
+clip voice_chef_death plain
+    sing 0 0 .85 '210 300 260 320 120' maamaamiaa size=1.05 vibrato=.04 rasp=.1
+clip voice_hero_select plain
+    sing 0 0 .6 '110 165 220 225' ha.haaaa size=1.12 rasp=.1
+    finish reverb 40
+clip voice_hero_death plain
+    sing 0 0 1 '220 270 210 240 80' uoooooouh size=1.12 vibrato=.03 rasp=.15
+    finish reverb 45
+clip voice_jolly_select plain
+    sing 0 0 .7 '130 120 108' ho.ho.ho size=1.18 rasp=.25 breath=.1
+clip voice_jolly_death plain
+    sing 0 0 .9 '160 250 190 220 70' ooo.hoooo size=1.18 rasp=.3 vibrato=.03
+clip voice_sheepish_select plain
+    sing 0 0 .55 '150 135 155 125' eh.umm size=.98 breath=.3
+clip voice_sheepish_death plain
+    sing 0 0 .7 '210 250 190 230' aaeeeh size=.98 vibrato=.12 wobble=9 breath=.2
+clip voice_diva_select plain
+    sing 0 0 .75 '440 660 550 880' oooh.ooh.aah size=.82 vibrato=.05 wobble=6
+clip voice_diva_death plain
+    sing 0 0 .9 '880 990 660 330' aaaaaaa size=.82 vibrato=.07 wobble=6
 
 for n in 1 2 3 4; do
     clip chicken_sounds_$n faint # clucks, one to a footstep

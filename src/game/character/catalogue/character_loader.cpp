@@ -1,11 +1,15 @@
 #include "game/character/catalogue/character_loader.h"
 
 #include "base/log.h"
+#include "game/character/camera/lighting_controller.h"
 #include "game/character/catalogue/hat_loader.h"
 #include "game/character/catalogue/libraries.h"
 #include "game/character/catalogue/variant_switcher.h"
 #include "game/character/runner/ability_controllers.h"
 #include "game/character/runner/character_motor.h"
+#include "game/character/selection/character_icon_loader.h"
+#include "game/character/selection/character_model_rotator.h"
+#include "game/character/selection/snap_scroll_list.h"
 #include "game/core/audio_player.h"
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
@@ -13,7 +17,9 @@
 #include "game/fatalities/character_fatalities.h"
 #include "game/frontend/rewards/gems_controller.h"
 #include "game/frontend/rewards/mystery_box_reward.h"
+#include "game/frontend/round/rank_controller.h"
 #include "game/model/ref_name.h"
+#include "platform/input.h"
 
 namespace klomb {
 namespace {
@@ -31,15 +37,47 @@ CharacterLoader& Characters(const Scene& scene) {
 void CharacterLoader::Describe(Schema<CharacterLoader>& schema) {
     schema.Required("respawnPoint", &CharacterLoader::respawnPoint);
     schema.Required("audioPlayer", &CharacterLoader::audioPlayer);
+    schema.Required("hatButton", &CharacterLoader::hatButton);
     schema.Field("rewardPanel", &CharacterLoader::rewardPanel);
+    schema.Required("bundlePanelParent", &CharacterLoader::bundlePanelParent);
     schema.Field("confirmGemPurchasePanelYes", &CharacterLoader::confirmGemPurchasePanelYes);
     schema.Field("confirmGemPurchasePanelNo", &CharacterLoader::confirmGemPurchasePanelNo);
+    schema.Required("_modelRotator", &CharacterLoader::_modelRotator);
+    DescribeScreen(schema);
+    schema.Method("UnlockSkinGemsButtonPressed", &CharacterLoader::UnlockSkinGemsButtonPressed);
+    schema.Method("UnlockSkinGems", &CharacterLoader::UnlockSkinGems);
+    schema.Method("UnlockBundleCheck", &CharacterLoader::UnlockBundleCheck);
+    schema.Method("SetVariant", &CharacterLoader::SetVariant);
+    schema.Method("NormalVariantToggled", &CharacterLoader::NormalVariantToggled);
+    schema.Method("SilverVariantToggled", &CharacterLoader::SilverVariantToggled);
+    schema.Method("GoldVariantToggled", &CharacterLoader::GoldVariantToggled);
 }
 
 void CharacterLoader::Subscribe() {
+    Listen(Events::LOAD_0_PREFS, this, &CharacterLoader::Load);
     Listen(Events::DATA_LOADED_FIRSTBOOT, this, &CharacterLoader::OnFirstBoot);
     Listen(Events::LOAD_COMPLETE_START_GAME, this, &CharacterLoader::ReloadSavedSkin);
     Listen(Events::ROUND_RESET, this, &CharacterLoader::ReloadSavedSkin);
+    Listen(Events::CHARACTER_UNLOCKED, this, &CharacterLoader::OnCharacterUnlocked);
+    Listen(Events::BUNDLE_UNLOCKED, this, &CharacterLoader::OnBundleUnlocked);
+    Listen(SnapScrollList::OnSnapScrollItemPinged, this, &CharacterLoader::OnCharIconPinged);
+    Listen(SnapScrollList::OnSnapScrollItemSelected, this, &CharacterLoader::OnCharIconSelected);
+    Listen(SnapScrollList::OnSnapScrollItemConfirmed, this, &CharacterLoader::OnCharIconConfirmed);
+    Listen(SnapScrollList::OnSnapScrollItemClicked, this, &CharacterLoader::OnCharIconClicked);
+}
+
+// A developer's key: shows the library's test character in the carousel.
+void CharacterLoader::Update() {
+    if (!Service<Input>().State(Key::Develop).pressed) return;
+    if (_characterLibrary->testAddChar) AddCharacterToList(*_characterLibrary->testAddChar);
+}
+
+void CharacterLoader::Load() {
+    _rankController = GetScene().Find<RankController>(objects::kScoreController);
+    _lighting = GetScene().Find<LightingController>(objects::kLighting);
+    Icons().Load(*this, _characterLibrary->characterList, _characterLibrary->bundleList,
+                 *_currentSkin);
+    Icons().SortCharacterIcons();
 }
 
 void CharacterLoader::SetSkins() {
@@ -110,6 +148,7 @@ int CharacterLoader::GetUniqueCharactersPlayed() const {
 
 void CharacterLoader::ReloadSavedSkin() {
     SpawnCharacterSkinModel(*_currentSkin);
+    LoadCharacterSelectUI(*_currentSkin);
     SwitchVariant(Store().GetSkinEquippedVariant(*_currentSkin));
 }
 
@@ -124,6 +163,9 @@ void CharacterLoader::SpawnCharacterSkinModel(CharacterInstance& character) {
     _currentSkin = character;
     SaveSelectedSkin(runner);
 
+    const bool unlocked = Store().GetSkinIsUnlocked(character);
+    hatButton->SetActive(unlocked);
+    SetCanRotate(unlocked);
     Hats().LoadHat(Hats().GetCurrentEquippedHat());
     SaveCurrentEquippedHat();
 }
@@ -135,6 +177,12 @@ void CharacterLoader::SwitchVariant(int variant) {
     if (variant == CharacterInstance::kSilverVariant) switcher.SwitchToSilverVariant();
     if (variant == CharacterInstance::kGoldVariant) switcher.SwitchToGoldVariant();
     Store().SaveSkinEquippedVariant(*_currentSkin, variant);
+    SetSkinIconToVariant(variant, *_currentSkin);
+    SetVariantToggleState(variant);
+}
+
+void CharacterLoader::SetVariant(int variantIndex) {
+    if (variantIndex != _currentVariant) SwitchVariant(variantIndex);
 }
 
 void CharacterLoader::SetEquippedHat(const HatInstance& hat) {
@@ -167,6 +215,12 @@ void CharacterLoader::UnlockCharacterCheck(std::string_view skinRefID) {
     if (const Ref<CharacterInstance> character = GetSkinFromRefName(skinRefID)) {
         UnlockCharacterCheck(*character);
     }
+}
+
+void CharacterLoader::UnlockBundleCheck(std::string_view bundleRefName) {
+    if (!GetBundleFromRefName(bundleRefName)) return;
+    if (rewardPanel) rewardPanel->SetActive(true);
+    Events::GIVE_REWARD.FireEvent(RewardType::Bundle, std::string(bundleRefName));
 }
 
 void CharacterLoader::UnlockSkinGemsButtonPressed() {
@@ -209,6 +263,10 @@ GemsController& CharacterLoader::Gems() const {
 
 HatLoader& CharacterLoader::Hats() const {
     return *Owner().Get<HatLoader>();
+}
+
+CharacterIconLoader& CharacterLoader::Icons() const {
+    return *Owner().Get<CharacterIconLoader>();
 }
 
 }  // namespace klomb

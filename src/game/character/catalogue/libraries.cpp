@@ -28,6 +28,7 @@ void Number(const std::vector<Ref<Record>>& records) {
 void CharacterLibrary::Describe(Schema<CharacterLibrary>& schema) {
     schema.Required("characterList", &CharacterLibrary::characterList);
     schema.Field("bundleList", &CharacterLibrary::bundleList);
+    schema.Field("testAddChar", &CharacterLibrary::testAddChar);
 }
 
 void CharacterLibrary::Validate(const Json& where, const Reader&) const {

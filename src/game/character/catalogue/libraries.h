@@ -10,6 +10,7 @@ class CharacterLibrary final : public Component {
 public:
     std::vector<Ref<CharacterInstance>> characterList;
     std::vector<Ref<CharacterBundleInstance>> bundleList;
+    Ref<CharacterInstance> testAddChar;  ///< a developer's key adds its icon to the carousel
 
     static void Describe(Schema<CharacterLibrary>& schema);
     void Validate(const Json& where, const Reader&) const override;

@@ -69,12 +69,13 @@ class FATALITY_CharSpoops final : public DeathScript {
         Bleed(_char->emitterBloodHead, 5);
         Bleed(_char->emitterBloodSpine02, 10);
         for (const Ref<RigidBody>& bone : bones) {
+            if (bone != bones.front()) co_await Seconds(0.1f);
             Push(*bone, kLift);
             if (bone == _char->rigidBodyHead) {
                 Spin(Head(), {500, Between(1500, 3500), Between(500, 1000)});
             }
-            co_await Seconds(0.1f);
         }
+        co_await Seconds(1);  // the last bone rose at 1.1 s; the body settles for a second
     }
 };
 

@@ -1,6 +1,7 @@
 #include "game/frontend/menus/android_back_button.h"
 
 #include "engine/ui/button.h"
+#include "game/character/catalogue/character_loader.h"
 #include "game/core/scene_objects.h"
 #include "platform/input.h"
 
@@ -49,6 +50,7 @@ void AndroidBackButton::SetMenuState(std::string_view state) {
 
 void AndroidBackButton::GoBack() {
     switch (_currentMenuState) {
+        case CharSelect: return Characters(GetScene()).CharacterConfirmed();
         case HatSelect: return hatBackButton->Click();
         case Missions: return missionsBackButton->Click();
         case MBSection: return mbMainBackButton->Click();
