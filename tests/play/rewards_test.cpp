@@ -1,6 +1,9 @@
 #include "engine/graphics/light.h"
 #include "engine/ui/button.h"
 #include "game/character/camera/lighting_controller.h"
+#include "game/character/catalogue/character_loader.h"
+#include "game/character/selection/character_icon_loader.h"
+#include "game/character/selection/character_select_icon.h"
 #include "game/core/events.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/menus/android_back_button.h"
@@ -205,6 +208,34 @@ TEST_F(Rewards, LeavesTheLightOfTheScreenBeneath) {
         EXPECT_THAT(Fired("REWARD_EXIT"), ElementsAre("false"));
         EXPECT_EQ(lighting.lightMain->IsEnabled(), mainLight);
     }
+}
+
+using StaffScreen = PlayFixture;
+
+// Hiring on the staff screen: the price and the hire are stored in the frame of the confirming tap,
+// and the screen keeps its own light once the reward has gone.
+TEST_F(StaffScreen, AHireIsPaidAndStoredInOneFrameAndTheScreenKeepsItsLight) {
+    Prefs().SetInt("GEMS_current", 600);  // Kevin, a common hire, costs 500
+    Play("wait 3; tap CharactersButton; wait 1");
+    Play("tap doris; wait 1.5; tap chad; wait 1.5");  // the carousel goes on to Kevin
+    const CharacterInstance& kevin = *Characters(GetScene()).GetSkinFromRefName("kevin");
+    const Vec3 icon = GetScene()
+                          .Find<CharacterIconLoader>(objects::kCharacterLoader)
+                          ->GetCharacterIconFromInstance(kevin)
+                          ->Owner()
+                          .Position();
+    Play(fmt::format("tap {},{}; wait 1.5", icon.x, 1280 - icon.y));
+    Play("tap BuyCharacterButton; wait 0.5");
+    Play("tap ConfirmBuyButton");
+    EXPECT_EQ(Prefs().GetInt("GEMS_current"), 100);
+    EXPECT_EQ(Prefs().GetInt("SKIN_kevin_unlocked"), 1);
+
+    Play("wait 1");
+    EXPECT_THAT(Texts(), Contains("Kevin"));
+    Play("tap RewardCloseButton; wait 1");
+    EXPECT_THAT(Fired("REWARD_EXIT"), ElementsAre("false"));
+    EXPECT_FALSE(GetScene().Find<LightingController>(objects::kLighting)->lightMain->IsEnabled());
+    EXPECT_TRUE(GetScene().Find("SelectButton")->IsActive());
 }
 
 }  // namespace
