@@ -6,6 +6,7 @@
 #include "game/core/events.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_objects.h"
+#include "game/frontend/rewards/mystery_box_reward.h"
 #include "game/model/entities.h"
 #include "platform/device.h"
 
@@ -42,6 +43,7 @@ void SaveDataController::SetSkins() {
     if (!catalogue) return;
     CharacterLoader& characters = *catalogue->Get<CharacterLoader>();
     HatLoader& hats = *catalogue->Get<HatLoader>();
+    MysteryBoxes(GetScene()).Load();
     characters.SetSkins();
     if (relockCharacterSkins) characters.RelockSkins();
     if (relockHats) hats.RelockHats();

@@ -16,6 +16,7 @@
 #include "game/core/scene_objects.h"
 #include "game/fatalities/character_fatalities.h"
 #include "game/frontend/rewards/gems_controller.h"
+#include "game/frontend/rewards/mystery_box_reward.h"
 #include "game/frontend/round/rank_controller.h"
 #include "game/model/ref_name.h"
 #include "platform/input.h"
@@ -90,6 +91,7 @@ void CharacterLoader::SetSkins() {
         if (skin->defaultHat && (_isFirstBoot || !IsUnlocked(skin))) {
             Store().SaveSkinEquippedHat(*skin, skin->defaultHat->refName);
         }
+        MysteryBoxes(GetScene()).ReportCharacterMBOdds(*skin, skin->GetOriginalOrderIndex());
     }
     _currentSkin = GetPlayableSkin();
     Hats().SetHats(*_currentSkin, *this);

@@ -120,6 +120,7 @@ public:
     void UnlockCharacterCheck(const CharacterInstance& character);
     void UnlockCharacterCheck(std::string_view skinRefID);
     void SetCharacterUnlockedFromMB() { _didUnlockFromMysteryBox = true; }
+    void ClearUnlockedFromMB() { _didUnlockFromMysteryBox = false; }
     /// The lock panel's button: the confirmation, or the notice of too few gems.
     void UnlockSkinGemsButtonPressed();
     /// The confirmation: pays for the staged character and unlocks it.

@@ -1,5 +1,7 @@
 #include "game/character/catalogue/hat_loader.h"
 
+#include <ranges>
+
 #include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
@@ -17,6 +19,7 @@
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/rewards/gems_controller.h"
+#include "game/frontend/rewards/mystery_box_reward.h"
 #include "game/model/ref_name.h"
 
 namespace klomb {
@@ -66,6 +69,9 @@ void HatLoader::SetHats(const CharacterInstance& skin, CharacterLoader& loader) 
     _hatLibrary = GetScene().Find<HatLibrary>(objects::kHatLibrary);
     _hatList = &_hatLibrary->hatList;
     _hatLibrary->SaveHatOrder();
+    for (const auto& hat : _hatLibrary->hatList | std::views::drop(1)) {
+        MysteryBoxes(GetScene()).ReportHatMBOdds(*hat, hat->GetOriginalOrderIndex());
+    }
     const Ref<HatInstance> worn = GetHatFromRefName(Store().GetSkinEquippedHat(skin));
     _currentHat = worn ? worn : GetNoHat();
 }

@@ -87,6 +87,7 @@ public:
     void UnlockHatCheck(std::string_view hatRefName);
     /// The next unlock is a mystery box's prize, which is only added to the strip.
     void SetHatUnlockedFromMB() { _didUnlockFromMysteryBox = true; }
+    void ClearUnlockedFromMB() { _didUnlockFromMysteryBox = false; }
 
     // The strip's buttons
     void HatSelectIn();

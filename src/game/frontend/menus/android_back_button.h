@@ -43,6 +43,10 @@ public:
     /// returns to; a name that is not known changes nothing.
     void SetMenuState(std::string_view state);
     void GoBack();
+    /// The screen that the reward screen covers.
+    MenuState GetSavedRewardState() const { return _savedRewardState; }
+    /// The reward screen has closed by its own button: the back key serves that screen again.
+    void ReturnFromReward() { _currentMenuState = _savedRewardState; }
 
 private:
     MenuState _currentMenuState = MenuState::None;

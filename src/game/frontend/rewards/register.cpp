@@ -1,11 +1,16 @@
 #include "game/frontend/rewards/gems_controller.h"
 #include "game/frontend/rewards/gems_icon_rotate.h"
+#include "game/frontend/rewards/mystery_box_controller.h"
+#include "game/frontend/rewards/mystery_box_reward.h"
+#include "game/frontend/rewards/reward_duplicate_anim_hook.h"
+#include "game/frontend/rewards/reward_panel.h"
 #include "game/game.h"
 
 namespace klomb {
 
 void RegisterRewards(Registry& types) {
-    types.Add<GemsController, GemsIconRotate>();
+    types.Add<GemsController, GemsIconRotate, MysteryBoxController, MysteryBoxReward,
+              RewardDuplicateAnimHook, RewardPanel>();
 }
 
 }  // namespace klomb

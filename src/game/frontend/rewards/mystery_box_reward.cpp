@@ -1,0 +1,97 @@
+#include "game/frontend/rewards/mystery_box_reward.h"
+
+#include <fmt/format.h>
+
+#include "game/character/catalogue/character_loader.h"
+#include "game/character/catalogue/hat_loader.h"
+#include "game/core/events.h"
+#include "game/core/game_controller.h"
+#include "game/core/scene_objects.h"
+
+namespace klomb {
+namespace {
+
+void AddChances(std::vector<int>& odds, int index, int rarity, std::array<int, 3> chances) {
+    odds.insert(odds.end(), chances.at(static_cast<size_t>(rarity)), index);
+}
+
+}  // namespace
+
+MysteryBoxReward& MysteryBoxes(const Scene& scene) {
+    return *scene.Find<MysteryBoxReward>(objects::kMysteryBoxController);
+}
+
+void MysteryBoxReward::Describe(Schema<MysteryBoxReward>& schema) {
+    schema.Required("rewardPanel", &MysteryBoxReward::rewardPanel);
+}
+
+void MysteryBoxReward::Load() {
+    _charactersOddsIndexList.clear();
+    _hatsOddsIndexList.clear();
+}
+
+void MysteryBoxReward::ReportCharacterMBOdds(const CharacterInstance& character, int index) {
+    using enum CharacterInstance::UnlockOptions;
+    if (character.unlockOptions != Any && character.unlockOptions != MysteryBoxOnly) return;
+    AddChances(_charactersOddsIndexList, index, static_cast<int>(character.rarity),
+               {Tuning().chanceSpawnsForSkinCommon, Tuning().chanceSpawnsForSkinRare,
+                Tuning().chanceSpawnsForSkinLegendary});
+}
+
+void MysteryBoxReward::ReportHatMBOdds(const HatInstance& hat, int index) {
+    using enum HatInstance::UnlockOptions;
+    if (hat.unlockOptions != GemsAndMB && hat.unlockOptions != MysteryBoxOnly) return;
+    AddChances(_hatsOddsIndexList, index, static_cast<int>(hat.rarity),
+               {Tuning().chanceSpawnsForHatCommon, Tuning().chanceSpawnsForHatRare,
+                Tuning().chanceSpawnsForHatLegendary});
+}
+
+int MysteryBoxReward::StageMysteryBoxReward() {
+    _stagedCharacter = nullptr;
+    _stagedHat = nullptr;
+    int rarity = 0;
+    if (Rng().Value() > Tuning().HAT_spawnChance) {
+        if (!_charactersOddsIndexList.empty()) {
+            _stagedCharacter =
+                Characters().GetCharacterFromIndex(Rng().Pick(_charactersOddsIndexList));
+            rarity = static_cast<int>(_stagedCharacter->rarity);
+        }
+    } else if (!_hatsOddsIndexList.empty()) {
+        _stagedHat = Hats().GetHatFromIndex(Rng().Pick(_hatsOddsIndexList));
+        rarity = static_cast<int>(_stagedHat->rarity);
+    }
+    if (rarity == 0 && Rng().Value() < Tuning().GEMS_commonChance) {
+        _stagedCharacter = nullptr;
+        _stagedHat = nullptr;
+    }
+    return rarity;
+}
+
+void MysteryBoxReward::TriggerGiftReward() {
+    // A character's own hat comes with it, and is only added to the strip as well.
+    if (const Ref<CharacterInstance> character = std::exchange(_stagedCharacter, nullptr)) {
+        Characters().SetCharacterUnlockedFromMB();
+        if (character->defaultHat) Hats().SetHatUnlockedFromMB();
+        Characters().UnlockCharacterCheck(*character);
+        return;
+    }
+    rewardPanel->SetActive(true);
+    if (const Ref<HatInstance> hat = std::exchange(_stagedHat, nullptr)) {
+        Hats().SetHatUnlockedFromMB();
+        Events::GIVE_REWARD.FireEvent(RewardType::Hat, hat->refName);
+        return;
+    }
+    Events::GIVE_REWARD.FireEvent(
+        RewardType::Gems,
+        fmt::format("{},{}", Tuning().gemsMBRewardAmount, gem_source::kMysteryBox));
+}
+
+CharacterLoader& MysteryBoxReward::Characters() const {
+    return *GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
+}
+
+HatLoader& MysteryBoxReward::Hats() const {
+    return *GetScene().Find<HatLoader>(objects::kCharacterLoader);
+}
+
+}  // namespace klomb
