@@ -75,12 +75,12 @@ void MysteryBoxReward::TriggerGiftReward() {
         Characters().UnlockCharacterCheck(*character);
         return;
     }
-    rewardPanel->SetActive(true);
     if (const Ref<HatInstance> hat = std::exchange(_stagedHat, nullptr)) {
         Hats().SetHatUnlockedFromMB();
-        Events::GIVE_REWARD.FireEvent(RewardType::Hat, hat->refName);
+        Hats().UnlockHatCheck(*hat);
         return;
     }
+    rewardPanel->SetActive(true);
     Events::GIVE_REWARD.FireEvent(
         RewardType::Gems,
         fmt::format("{},{}", Tuning().gemsMBRewardAmount, gem_source::kMysteryBox));
