@@ -18,7 +18,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-// Norm and Priya come free. Zed and Tom are for hire, Tom with specs of his own; Ann and Bob come
+// Norm and Priya come free. Zed and Tom are for hire, Tom with glasses of his own; Ann and Bob come
 // only as a pair, Bob with shades. The crown is a hat on its own.
 constexpr std::string_view kCharacters = R"({
   "name": "Character Library",
@@ -30,7 +30,7 @@ constexpr std::string_view kCharacters = R"({
     { "base": "characters/_entry", "with": { "id": "priya", "displayName": "Priya", "rarity": "Rare" },
       "components": { "CharacterInstance": { "isUnlockedByDefault": true } } },
     { "base": "hire", "with": { "id": "zed", "displayName": "Zed Lux", "rarity": "Rare", "model": "chad" } },
-    { "base": "hire", "with": { "id": "tom", "displayName": "Tom Tall", "hat": "hat_specs", "model": "norm" } },
+    { "base": "hire", "with": { "id": "tom", "displayName": "Tom Tall", "hat": "hat_glasses", "model": "norm" } },
     { "base": "hire", "with": { "id": "ann", "displayName": "Ann Ode", "model": "doris" } },
     { "base": "hire", "with": { "id": "bob", "displayName": "Bob Bow", "hat": "hat_shades", "model": "chad" } },
     { "name": "bundle_pair", "components": { "CharacterBundleInstance": {
@@ -41,11 +41,11 @@ constexpr std::string_view kCharacters = R"({
 
 constexpr std::string_view kHats = R"({
   "name": "Hat Library",
-  "components": { "HatLibrary": { "hatList": ["hat_000", "hat_specs", "hat_shades", "hat_crown"] } },
+  "components": { "HatLibrary": { "hatList": ["hat_000", "hat_glasses", "hat_shades", "hat_crown"] } },
   "children": [
     { "name": "hat_000", "components": { "HatInstance": {
       "refName": "hat_000", "displayName": "No Hat", "hatIcon": "icon:close", "prefab": {}, "isUnlockedByDefault": true } } },
-    { "name": "hat_specs", "components": { "HatInstance": { "refName": "hat_specs", "displayName": "Specs",
+    { "name": "hat_glasses", "components": { "HatInstance": { "refName": "hat_glasses", "displayName": "Glasses",
       "hatIcon": "icon:glasses", "prefab": {}, "unlockOptions": "SkinOnly", "characterUnlockRefName": "tom" } } },
     { "name": "hat_shades", "components": { "HatInstance": { "refName": "hat_shades", "displayName": "Shades",
       "hatIcon": "icon:sunglasses", "prefab": {}, "rarity": "Rare", "unlockOptions": "SkinOnly", "characterUnlockRefName": "bob" } } },
@@ -100,9 +100,9 @@ TEST_F(Rewards, GrantsEachKindOfRewardOnceInTheFrameItIsShown) {
          "Crown",
          {{"HAT_hat_crown_unlocked", 1}, {"STATS_hatsUnlocked", 1}}},
         {RewardType::SkinAndHat,
-         "tom*hat_specs",
-         "+ Specs",
-         {{"SKIN_tom_unlocked", 1}, {"HAT_hat_specs_unlocked", 1}, {"STATS_hatsUnlocked", 1}}},
+         "tom*hat_glasses",
+         "+ Glasses",
+         {{"SKIN_tom_unlocked", 1}, {"HAT_hat_glasses_unlocked", 1}, {"STATS_hatsUnlocked", 1}}},
         {RewardType::Bundle,
          "bundle_pair",
          "Desk Buddies",
@@ -139,7 +139,7 @@ TEST_F(Rewards, PaysTheBountyOfAPrizeOwnedAlreadyOnceHoweverTheScreenIsLeft) {
     } cases[] = {
         {RewardType::Skin, "priya", Leaving::CollectingTwice, 500},
         {RewardType::Skin, "norm", Leaving::Closing, 250},
-        {RewardType::SkinAndHat, "norm*hat_specs", Leaving::LosingFocus, 250},  // no specs
+        {RewardType::SkinAndHat, "norm*hat_glasses", Leaving::LosingFocus, 250},  // no glasses
     };
     for (const auto& [type, data, leaving, bounty] : cases) {
         SCOPED_TRACE(data);
@@ -161,7 +161,7 @@ TEST_F(Rewards, PaysTheBountyOfAPrizeOwnedAlreadyOnceHoweverTheScreenIsLeft) {
 
         EXPECT_THAT(Fired("GEMS_COLLECTED"), ElementsAre(fmt::format("{} 5", bounty)));
         EXPECT_EQ(Stored("GEMS_sourceDuplicates"), bounty);
-        EXPECT_EQ(Stored("HAT_hat_specs_unlocked"), 0);
+        EXPECT_EQ(Stored("HAT_hat_glasses_unlocked"), 0);
         EXPECT_EQ(Stored("STATS_skinsUnlocked"), 0);
     }
 }

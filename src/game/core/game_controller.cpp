@@ -119,6 +119,16 @@ Asset<Sprite> GameController::AbilitySprite(CharacterInstance::CharacterPower ab
     return {};
 }
 
+std::optional<std::pair<Asset<Sprite>, std::string_view>> GameController::RarityMark(
+    int rarity) const {
+    switch (rarity) {
+        case 0: return std::pair(commonRaritySymbol, "COMMON");
+        case 1: return std::pair(uncommonRaritySymbol, "RARE");
+        case 2: return std::pair(rareRaritySymbol, "LEGENDARY");
+    }
+    return std::nullopt;
+}
+
 void GameController::OnControlStarted() {
     currentGameState = GameState::Game;
     Service<Device>().keepAwake = true;

@@ -127,6 +127,9 @@ public:
 
     GameState GetCurrentGameState() const { return currentGameState; }
     Asset<Sprite> AbilitySprite(CharacterInstance::CharacterPower ability) const;
+    /// The mark and the name of a character's or a hat's rarity (0 common, 1 rare, 2 legendary);
+    /// nothing for any other value. Each mark is named after the rarity below the one it marks.
+    std::optional<std::pair<Asset<Sprite>, std::string_view>> RarityMark(int rarity) const;
 
 private:
     void OnControlStarted();

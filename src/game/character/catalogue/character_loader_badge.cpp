@@ -113,27 +113,18 @@ void CharacterLoader::SetSkinIconToVariant(int ind, const CharacterInstance& ski
 }
 
 void CharacterLoader::SetRarity(const CharacterInstance& character, bool unlocked) {
-    for (const Ref<Object>& circle :
-         {circleCommUnlocked, circleCommLocked, circleRareUnlocked, circleRareLocked,
-          circleLegendaryUnlocked, circleLegendaryLocked}) {
-        Show(circle, false);
+    // By rarity, as unlocked and as locked.
+    const Ref<Object> circles[3][2] = {{circleCommUnlocked, circleCommLocked},
+                                       {circleRareUnlocked, circleRareLocked},
+                                       {circleLegendaryUnlocked, circleLegendaryLocked}};
+    for (const auto& pair : circles) {
+        for (const Ref<Object>& circle : pair) Show(circle, false);
     }
-    // Each rarity's symbol is named after the rarity below it.
-    using enum CharacterInstance::SkinRarity;
-    const auto mark = [&](Asset<Sprite> symbol, std::string_view label, const Ref<Object>& open,
-                          const Ref<Object>& shut) {
-        characterRarityIcon->sprite = symbol;
-        rarityText->text = label;
-        Show(unlocked ? open : shut, true);
-    };
-    if (character.rarity == Legendary) {
-        mark(Tuning().rareRaritySymbol, "LEGENDARY", circleLegendaryUnlocked,
-             circleLegendaryLocked);
-    } else if (character.rarity == Rare) {
-        mark(Tuning().uncommonRaritySymbol, "RARE", circleRareUnlocked, circleRareLocked);
-    } else if (character.rarity == Common) {
-        mark(Tuning().commonRaritySymbol, "COMMON", circleCommUnlocked, circleCommLocked);
-    }
+    const int rarity = static_cast<int>(character.rarity);
+    const auto mark = Tuning().RarityMark(rarity);
+    if (!mark) return;
+    std::tie(characterRarityIcon->sprite, rarityText->text) = *mark;
+    Show(circles[rarity][unlocked ? 0 : 1], true);
 }
 
 void CharacterLoader::SetAbility(const CharacterInstance& character) {

@@ -131,15 +131,10 @@ void HatLoader::SetHatUIData(const HatInstance& hat) {
     hatSpecialEffectTitleText->text = hat.effectTitle;
 }
 
-// The symbols are named one step below the rarities that they mark.
 void HatLoader::SetRarity(const HatInstance& hat) {
-    using enum HatInstance::HatRarity;
-    const auto [symbol, label] =
-        hat.rarity == Legendary ? std::pair(Tuning().rareRaritySymbol, "LEGENDARY")
-        : hat.rarity == Rare    ? std::pair(Tuning().uncommonRaritySymbol, "RARE")
-                                : std::pair(Tuning().commonRaritySymbol, "COMMON");
-    hatRarityIcon->sprite = symbol;
-    hatRarityText->text = label;
+    if (const auto mark = Tuning().RarityMark(static_cast<int>(hat.rarity))) {
+        std::tie(hatRarityIcon->sprite, hatRarityText->text) = *mark;
+    }
 }
 
 void HatLoader::SetUnlock(const HatInstance& hat) {
