@@ -104,6 +104,22 @@ TEST_P(LockedCharacter, ShowsItsLockPanelAndCannotBeConfirmedNorLeftOnTheRunner)
 INSTANTIATE_TEST_SUITE_P(EachWayToWin, LockedCharacter,
                          testing::Values(Unlock::Any, Unlock::MysteryBoxOnly, Unlock::MissionOnly));
 
+// The bundle's panel leaves whoever was browsed before it on stage, locked or not.
+TEST_F(CharacterSelect, AClaimedCrewTakesTheStageFromALockedCharacter) {
+    OpenScreen();
+    RestOn("priya");
+    RestOn("chad");
+    Play("drag 110,300 110,1100; wait 2");  // a flick right up to the bundle at the top
+    ASSERT_TRUE(Shown("BundlePartyPanel"));
+    EXPECT_EQ(Loader().GetCurrentSkin().refName, "chad");
+    Play("tap BundleClaimButton; wait 2.5; tap RewardCloseButton; wait 1.5");
+    EXPECT_EQ(Loader().GetCurrentSkin().refName, "santa");
+
+    Play("tap SelectButton; wait 1");
+    EXPECT_FALSE(Shown("Characters"));
+    EXPECT_EQ(Pref("OTH_currentSkinIndexPlayable"), "santa");
+}
+
 TEST_F(CharacterSelect, BuysWithEnoughGemsAndOtherwiseSaysTheyAreShort) {
     Prefs().SetInt("GEMS_current", 499);  // Chad is common: 500
     OpenScreen();

@@ -150,6 +150,7 @@ void CharacterLoader::OnCharIconConfirmed(Rect& rect) {
 void CharacterLoader::OnBundleIconSelected(Rect& rect) {
     _lighting->CharacterSelectLightingUnlocked();
     Show(hatButton, false);
+    Show(switchingPanel, false);  // the carousel is at rest, on the bundle
     if (const auto bundle = GetBundleFromRefName(rect.Owner().name)) LoadBundleInfo(*bundle);
 }
 

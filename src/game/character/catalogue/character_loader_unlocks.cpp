@@ -64,6 +64,15 @@ void CharacterLoader::OnBundleUnlocked(CharacterBundleInstance& bundle) {
     bundlePanelParent->SetActive(false);
     for (const auto& panel : bundlePanelParent->Children()) panel->SetActive(false);
     ShowJustUnlocked();
+
+    // The runner on stage is whoever was browsed before the bundle, perhaps somebody still
+    // locked, whom the unlocked state would let the player confirm: the crew's first takes over.
+    if (bundle.bundledCharacters.empty()) return;
+    CharacterInstance& first = *bundle.bundledCharacters.front();
+    SpawnCharacterSkinModel(first);
+    LoadCharacterSelectUI(first);
+    SwitchVariant(Store().GetSkinEquippedVariant(first));
+    Icons().SetSelectedCharacterIcon(first);
 }
 
 void CharacterLoader::ShowJustUnlocked() {
