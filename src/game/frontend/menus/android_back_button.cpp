@@ -19,6 +19,7 @@ void AndroidBackButton::Describe(Schema<AndroidBackButton>& schema) {
     schema.Field("continueNoButton", &AndroidBackButton::continueNoButton);
     schema.Field("bonusGemsButton", &AndroidBackButton::bonusGemsButton);
     schema.Field("rewardCloseButton", &AndroidBackButton::rewardCloseButton);
+    schema.Field("statsBackButton", &AndroidBackButton::statsBackButton);
     schema.Method("SetMenuState", &AndroidBackButton::SetMenuState);
 }
 
@@ -41,6 +42,7 @@ void AndroidBackButton::SetMenuState(std::string_view state) {
         {"cont", ContinuePrompt},
         {"bonGems", DoubleGemsPrompt},
         {"reward", RewardScreen},
+        {"stats", Stats},
     };
     const auto named = kStates.find(state);
     if (named == kStates.end()) return;
@@ -59,6 +61,7 @@ void AndroidBackButton::GoBack() {
         case SettingsAbout: return settAboutBackButton->Click();
         case ContinuePrompt: return continueNoButton->Click();
         case DoubleGemsPrompt: return bonusGemsButton->Click();
+        case Stats: return statsBackButton->Click();
         case RewardScreen:
             rewardCloseButton->Click();
             _currentMenuState = _savedRewardState;

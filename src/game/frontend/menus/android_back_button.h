@@ -24,6 +24,7 @@ public:
         ContinuePrompt,
         DoubleGemsPrompt,
         BonusBoxPrompt,
+        Stats,
     };
 
     Ref<Button> settMainBackButton;
@@ -35,6 +36,7 @@ public:
     Ref<Button> continueNoButton;
     Ref<Button> bonusGemsButton;
     Ref<Button> rewardCloseButton;
+    Ref<Button> statsBackButton;
 
     static void Describe(Schema<AndroidBackButton>& schema);
     void Update() override;
