@@ -115,8 +115,8 @@ void SettingsUI::InputModeSelected(int mode) {
 void SettingsUI::JSSideSelected(int side) {
     const int before = Store().GetCurrentJoystickSide();
     Store().SaveJoystickSide(side);
-    jsSideLeftActiveLabel->SetActive(side == 1);
-    jsSideRightActiveLabel->SetActive(side == 0);
+    jsSideLeftActiveLabel->SetActive(side == SaveDataController::kStickLeft);
+    jsSideRightActiveLabel->SetActive(side == SaveDataController::kStickRight);
     if (side != before) PlaySound("button");
 }
 
