@@ -1,0 +1,48 @@
+#include "game/frontend/menus/tutorial_controller.h"
+
+#include "game/core/events.h"
+#include "game/core/save_data_controller.h"
+#include "game/core/sounds.h"
+
+namespace klomb {
+
+void TutorialController::Describe(Schema<TutorialController>& schema) {
+    schema.Field("doTestTutorials", &TutorialController::doTestTutorials);
+    schema.Required("mysteryBoxTutorialPanel", &TutorialController::mysteryBoxTutorialPanel);
+    schema.Field("mysteryBoxTutorialPanelMask", &TutorialController::mysteryBoxTutorialPanelMask);
+    schema.Method("OnMenuReturn", &TutorialController::OnMenuReturn);
+    schema.Method("OnMenuReturnAfter", &TutorialController::OnMenuReturnAfter);
+    schema.Method("OnTutorialFinished", &TutorialController::OnTutorialFinished);
+}
+
+void TutorialController::OnEnable() {
+    Listen(Events::MAIN_MENU_RETURN, this, &TutorialController::OnMenuReturn);
+}
+
+void TutorialController::Start() {
+    if (!doTestTutorials) return;
+    Store().SaveTutorialMissionsPrompted(false);
+    Store().SaveTutorialMysteryBoxPrompted(false);
+}
+
+void TutorialController::OnMenuReturn() {
+    CheckMysteryBoxes();
+}
+
+void TutorialController::OnTutorialFinished() {
+    if (!_isShowingTutorial) return;
+    _isShowingTutorial = false;
+    OnMenuReturn();
+}
+
+void TutorialController::CheckMysteryBoxes() {
+    if (Store().GetTutorialMBPrompted() || _isShowingTutorial) return;
+    if (Store().GetCurrentMysteryBoxes() < 1) return;
+    PlaySound("menuTutorialPrompt");
+    Store().SaveTutorialMysteryBoxPrompted(true);
+    mysteryBoxTutorialPanel->SetActive(true);
+    if (mysteryBoxTutorialPanelMask) mysteryBoxTutorialPanelMask->SetActive(true);
+    _isShowingTutorial = true;
+}
+
+}  // namespace klomb
