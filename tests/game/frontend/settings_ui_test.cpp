@@ -116,16 +116,16 @@ TEST_F(SettingsScreen, OnlyWebPagesAreHandedOn) {
     const struct {
         const char* site;
         bool opens;
-    } cases[]{{"https://klomb.game", true},
-              {"http://klomb.game/about", true},
+    } cases[]{{"https://klomb.example", true},
+              {"http://klomb.example/about", true},
               {"file:///home/someone/.profile", false},
               {"javascript:alert(1)", false},
-              {"klomb.game", false},
-              {"https://klomb.game & rm -rf ~", false},
-              {"ftp://klomb.game", false},
+              {"klomb.example", false},
+              {"https://klomb.example & rm -rf ~", false},
+              {"ftp://klomb.example", false},
               {"", false}};
     for (const auto& c : cases) EXPECT_EQ(Screen().OpenExternalSite(c.site), c.opens) << c.site;
-    EXPECT_THAT(opened, testing::ElementsAre("https://klomb.game", "http://klomb.game/about"));
+    EXPECT_THAT(opened, testing::ElementsAre("https://klomb.example", "http://klomb.example/about"));
     problems.clear();  // each refusal is logged
 }
 
