@@ -2,6 +2,7 @@
 #include "game/frontend/rewards/gems_icon_rotate.h"
 #include "game/frontend/rewards/mystery_box_controller.h"
 #include "game/frontend/rewards/mystery_box_reward.h"
+#include "game/frontend/rewards/mystery_box_spawner.h"
 #include "game/frontend/rewards/reward_duplicate_anim_hook.h"
 #include "game/frontend/rewards/reward_panel.h"
 #include "game/game.h"
@@ -10,7 +11,7 @@ namespace klomb {
 
 void RegisterRewards(Registry& types) {
     types.Add<GemsController, GemsIconRotate, MysteryBoxController, MysteryBoxReward,
-              RewardDuplicateAnimHook, RewardPanel>();
+              MysteryBoxSpawner, RewardDuplicateAnimHook, RewardPanel>();
 }
 
 }  // namespace klomb

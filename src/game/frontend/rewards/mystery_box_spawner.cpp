@@ -1,0 +1,136 @@
+#include "game/frontend/rewards/mystery_box_spawner.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "game/core/events.h"
+#include "game/core/game_controller.h"
+#include "game/core/save_data_controller.h"
+#include "game/core/sounds.h"
+#include "game/frontend/menus/android_back_button.h"
+#include "game/frontend/rewards/mystery_box_controller.h"
+#include "game/frontend/rewards/mystery_box_reward.h"
+#include "game/frontend/rewards/reward_panel.h"
+
+namespace klomb {
+namespace {
+
+constexpr int kNoGift = 3;  ///< the saved rarity while no gift waits unopened
+
+}  // namespace
+
+void MysteryBoxSpawner::Describe(Schema<MysteryBoxSpawner>& schema) {
+    using Self = MysteryBoxSpawner;
+    schema.Field("rewardDelayAfterOpen", &Self::rewardDelayAfterOpen);
+    schema.Required("rewardPanel", &Self::rewardPanel);
+    schema.Field("giftAreaButton", &Self::giftAreaButton);
+    schema.Field("giftPanelAnimator", &Self::giftPanelAnimator);
+    schema.Field("tappingZoneButton", &Self::tappingZoneButton);
+    schema.Field("dropZone", &Self::dropZone);
+    schema.Field("notEnoughGemsPanel", &Self::notEnoughGemsPanel);
+    schema.Method("PurchaseMBButtonPressed", &Self::PurchaseMBButtonPressed);
+    schema.Method("SpawnMysteryBoxGift", &Self::SpawnMysteryBoxGift);
+    schema.Method("GiftTapped", &Self::GiftTapped);
+    schema.Method("EnterGiftArea", &Self::EnterGiftArea);
+    schema.Method("ExitGiftArea", &Self::ExitGiftArea);
+    schema.Method("SetCanTap", &Self::SetCanTap);
+    schema.Method("GoReward", &Self::GoReward);
+    schema.Method("EnableGiftAreaButton", &Self::EnableGiftAreaButton);
+}
+
+void MysteryBoxSpawner::OnEnable() {
+    Listen(Events::REWARD_EXIT, this, &MysteryBoxSpawner::OnRewardExited);
+}
+
+void MysteryBoxSpawner::PurchaseMBButtonPressed() {
+    if (!Owner().Get<MysteryBoxController>()->GetDoesHaveEnoughGemsForMB()) {
+        if (notEnoughGemsPanel) notEnoughGemsPanel->SetActive(true);
+        return;
+    }
+    if (giftPanelAnimator) giftPanelAnimator->SetTrigger("Purchase");
+    Events::GEMS_COLLECTED.FireEvent(-Tuning().mysteryBoxGemsCost, -1);
+    Events::MYSTERY_BOXES_COLLECTED.FireEvent(1);
+    PlaySound("buyMBGems");
+}
+
+void MysteryBoxSpawner::SpawnMysteryBoxGift() {
+    if (_giftOut) return;  // one gift at a time
+    MysteryBoxReward& draw = *Owner().Get<MysteryBoxReward>();
+    const int cached = Store().GetCurrentSpawnedMBCache();
+    if (cached >= 0 && cached < kNoGift) {
+        _currentGiftRarity = cached;
+        draw.StageMysteryBoxRewardOfRarity(cached);
+    } else {
+        _currentGiftRarity = draw.StageMysteryBoxReward();
+    }
+    const Vec2 range =
+        std::array{Tuning().tapsToOpenCommon, Tuning().tapsToOpenRare, Tuning().tapsToOpenLegendary}
+            .at(static_cast<size_t>(_currentGiftRarity));
+    _tapsToOpenRemaining = Rng().Int(static_cast<int>(range.x), static_cast<int>(range.y));
+    _tapsCounting = 0;
+    _giftOut = true;
+    PlaySound("spawnGift");
+    SetBackKeyState(GetScene(), "none");
+    Store().SaveSpawnedMBCache(_currentGiftRarity);
+    CallAfter("SetCanTap", 1.0f);
+    if (giftPanelAnimator) giftPanelAnimator->SetTrigger("TapIn");
+    if (dropZone) dropZone->SetActive(false);
+    if (tappingZoneButton) tappingZoneButton->SetActive(true);
+}
+
+void MysteryBoxSpawner::SetCanTap() {
+    _canTapGift = _giftOut;
+}
+
+void MysteryBoxSpawner::GiftTapped() {
+    if (!_canTapGift) return;
+    if (_tapsToOpenRemaining <= 0) {
+        OpenGift();
+        return;
+    }
+    Events::AUDIO_PLAY_SOUNDEFFECT_PITCH.FireEvent("giftTapInc", 0.5f + 0.15f * _tapsCounting);
+    PlaySound("tapGift");
+    ++_tapsCounting;
+    --_tapsToOpenRemaining;
+}
+
+void MysteryBoxSpawner::OpenGift() {
+    PlaySound("openGift");
+    Events::AUDIO_TALLY_END.FireEvent("drumroll");
+    Events::AUDIO_DUCK_MUSIC.FireEvent(false);
+    rewardPanel->SetIsFromMysteryBox(true);
+    _canTapGift = false;
+    Store().SaveMysteryBoxOpened();
+    Events::MYSTERY_BOX_OPENED.FireEvent();
+    if (tappingZoneButton) tappingZoneButton->SetActive(false);
+    Store().SaveSpawnedMBCache(kNoGift);
+    if (giftPanelAnimator) giftPanelAnimator->SetTrigger("TapOut");
+    CallAfter("GoReward", rewardDelayAfterOpen);
+}
+
+void MysteryBoxSpawner::GoReward() {
+    Owner().Get<MysteryBoxReward>()->TriggerGiftReward();
+}
+
+void MysteryBoxSpawner::OnRewardExited(bool fromMysteryBox) {
+    if (!fromMysteryBox) return;
+    _giftOut = false;
+    if (dropZone) dropZone->SetActive(true);
+    if (tappingZoneButton) tappingZoneButton->SetActive(false);
+    if (giftPanelAnimator) giftPanelAnimator->SetTrigger("In");
+}
+
+void MysteryBoxSpawner::EnterGiftArea() {
+    if (giftAreaButton) giftAreaButton->interactable = false;
+    SetBackKeyState(GetScene(), "mbMain");
+}
+
+void MysteryBoxSpawner::ExitGiftArea() {
+    if (giftPanelAnimator) giftPanelAnimator->SetTrigger("Out");
+    CallAfter("EnableGiftAreaButton", 1.0f);
+}
+
+void MysteryBoxSpawner::EnableGiftAreaButton() {
+    if (giftAreaButton) giftAreaButton->interactable = true;
+}
+
+}  // namespace klomb

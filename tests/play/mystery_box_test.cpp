@@ -1,0 +1,73 @@
+#include "game/core/scene_objects.h"
+#include "game/frontend/rewards/mystery_box_spawner.h"
+#include "support/play_fixture.h"
+
+namespace klomb {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+/// The real game with a box bought or held, opened in the break room.
+class MysteryBox : public PlayFixture {
+protected:
+    MysteryBoxSpawner& Spawner() {
+        return *GetScene().Find<MysteryBoxSpawner>(objects::kMysteryBoxController);
+    }
+    int Stored(std::string_view key) { return Prefs().GetInt(key); }
+    /// Drops a box, and taps the gift until it bursts; the reward screen then shows its prize.
+    void OpenBox() {
+        Spawner().SpawnMysteryBoxGift();
+        Play("wait 1.1");
+        const int taps = Spawner().GetTapsToOpenRemaining();
+        for (int tap = 0; tap <= taps; ++tap) Spawner().GiftTapped();
+        Play("wait 4");
+    }
+};
+
+TEST_F(MysteryBox, ABoxCostsAThousandGemsAndIsRefusedToAShortWallet) {
+    const struct { int gems, gemsAfter, boxesAfter; } cases[] = {{1000, 0, 1}, {999, 999, 0}};
+    for (const auto& [gems, gemsAfter, boxesAfter] : cases) {
+        SCOPED_TRACE(gems);
+        Prefs().SetInt("GEMS_current", gems);
+        Prefs().SetInt("BOX_current", 0);
+        Relaunch();
+        Play("wait 3");
+        Spawner().PurchaseMBButtonPressed();
+        Play("wait 0.5");
+        EXPECT_EQ(Stored("GEMS_current"), gemsAfter);
+        EXPECT_EQ(Stored("BOX_current"), boxesAfter);
+    }
+}
+
+TEST_F(MysteryBox, TappingTheDroppedGiftOpenGrantsItsPrizeAndUsesTheBoxUp) {
+    Prefs().SetInt("BOX_current", 2);
+    Play("wait 3");
+    OpenBox();
+    EXPECT_THAT(Fired("MYSTERY_BOX_OPENED"), testing::SizeIs(1));
+    EXPECT_THAT(Fired("GIVE_REWARD"), testing::Not(IsEmpty()));
+    EXPECT_EQ(Stored("BOX_current"), 1);
+    EXPECT_EQ(Stored("BOX_spawnedCurrentCache"), 3);
+    EXPECT_EQ(Stored("BOX_totalOpened"), 1);
+}
+
+// Dropped, then the game closed before the gift opened: it comes back with the rarity it showed,
+// and is opened as any other.
+TEST_F(MysteryBox, AGiftLeftUnopenedComesBackWithItsRarityAfterARelaunch) {
+    Prefs().SetInt("BOX_current", 1);
+    Play("wait 3");
+    Spawner().SpawnMysteryBoxGift();
+    const int rarity = Spawner().GetCurrentGiftRarity();
+    EXPECT_EQ(Stored("BOX_spawnedCurrentCache"), rarity);
+
+    Relaunch();
+    Play("wait 3");
+    OpenBox();
+    EXPECT_EQ(Spawner().GetCurrentGiftRarity(), rarity);
+    EXPECT_THAT(Fired("MYSTERY_BOX_OPENED"), testing::SizeIs(1));
+    EXPECT_EQ(Stored("BOX_current"), 0);
+    EXPECT_EQ(Stored("BOX_spawnedCurrentCache"), 3);
+}
+
+}  // namespace
+}  // namespace klomb
