@@ -15,26 +15,31 @@ protected:
         return *GetScene().Find<MysteryBoxSpawner>(objects::kMysteryBoxController);
     }
     int Stored(std::string_view key) { return Prefs().GetInt(key); }
+    bool Shown(std::string_view name) { return GetScene().Find(name)->IsActive(); }
+    void EnterRoom() { Play("wait 3; tap BoxesButton; wait 1"); }
     /// Drops a box, and taps the gift until it bursts; the reward screen then shows its prize.
     void OpenBox() {
-        Spawner().SpawnMysteryBoxGift();
-        Play("wait 1.1");
+        Play("tap DropBoxButton; wait 1.1");
         const int taps = Spawner().GetTapsToOpenRemaining();
-        for (int tap = 0; tap <= taps; ++tap) Spawner().GiftTapped();
+        for (int tap = 0; tap <= taps; ++tap) Play("tap TapZone");
+        EXPECT_FALSE(Shown("TapZone"));
         Play("wait 4");
     }
 };
 
 TEST_F(MysteryBox, ABoxCostsAThousandGemsAndIsRefusedToAShortWallet) {
-    const struct { int gems, gemsAfter, boxesAfter; } cases[] = {{1000, 0, 1}, {999, 999, 0}};
-    for (const auto& [gems, gemsAfter, boxesAfter] : cases) {
+    const struct {
+        int gems, gemsAfter, boxesAfter;
+        bool refused;
+    } cases[] = {{1000, 0, 1, false}, {999, 999, 0, true}};
+    for (const auto& [gems, gemsAfter, boxesAfter, refused] : cases) {
         SCOPED_TRACE(gems);
         Prefs().SetInt("GEMS_current", gems);
         Prefs().SetInt("BOX_current", 0);
         Relaunch();
-        Play("wait 3");
-        Spawner().PurchaseMBButtonPressed();
-        Play("wait 0.5");
+        EnterRoom();
+        Play("tap BuyBoxButton; wait 0.5");
+        EXPECT_EQ(Shown("NotEnoughBoxGems"), refused);
         EXPECT_EQ(Stored("GEMS_current"), gemsAfter);
         EXPECT_EQ(Stored("BOX_current"), boxesAfter);
     }
@@ -42,7 +47,7 @@ TEST_F(MysteryBox, ABoxCostsAThousandGemsAndIsRefusedToAShortWallet) {
 
 TEST_F(MysteryBox, TappingTheDroppedGiftOpenGrantsItsPrizeAndUsesTheBoxUp) {
     Prefs().SetInt("BOX_current", 2);
-    Play("wait 3");
+    EnterRoom();
     OpenBox();
     EXPECT_THAT(Fired("MYSTERY_BOX_OPENED"), testing::SizeIs(1));
     EXPECT_THAT(Fired("GIVE_REWARD"), testing::Not(IsEmpty()));
@@ -55,13 +60,13 @@ TEST_F(MysteryBox, TappingTheDroppedGiftOpenGrantsItsPrizeAndUsesTheBoxUp) {
 // and is opened as any other.
 TEST_F(MysteryBox, AGiftLeftUnopenedComesBackWithItsRarityAfterARelaunch) {
     Prefs().SetInt("BOX_current", 1);
-    Play("wait 3");
-    Spawner().SpawnMysteryBoxGift();
+    EnterRoom();
+    Play("tap DropBoxButton");
     const int rarity = Spawner().GetCurrentGiftRarity();
     EXPECT_EQ(Stored("BOX_spawnedCurrentCache"), rarity);
 
     Relaunch();
-    Play("wait 3");
+    EnterRoom();
     OpenBox();
     EXPECT_EQ(Spawner().GetCurrentGiftRarity(), rarity);
     EXPECT_THAT(Fired("MYSTERY_BOX_OPENED"), testing::SizeIs(1));

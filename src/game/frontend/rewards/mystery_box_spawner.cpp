@@ -53,7 +53,7 @@ void MysteryBoxSpawner::PurchaseMBButtonPressed() {
 }
 
 void MysteryBoxSpawner::SpawnMysteryBoxGift() {
-    if (_giftOut) return;  // one gift at a time
+    if (_giftOut || Store().GetCurrentMysteryBoxes() <= 0) return;  // one gift, from a box held
     MysteryBoxReward& draw = *Owner().Get<MysteryBoxReward>();
     const int cached = Store().GetCurrentSpawnedMBCache();
     if (cached >= 0 && cached < kNoGift) {
