@@ -1,6 +1,7 @@
 #include "game/frontend/rewards/mystery_box_spawner.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "game/core/events.h"
 #include "game/core/game_controller.h"
@@ -14,7 +15,8 @@
 namespace klomb {
 namespace {
 
-constexpr int kNoGift = 3;  ///< the saved rarity while no gift waits unopened
+constexpr int kNoGift = 3;                 ///< the saved rarity while no gift waits unopened
+constexpr float kGiftFallSeconds = 0.42f;  ///< from its creation until it hits the floor
 
 }  // namespace
 
@@ -27,6 +29,8 @@ void MysteryBoxSpawner::Describe(Schema<MysteryBoxSpawner>& schema) {
     schema.Field("tappingZoneButton", &Self::tappingZoneButton);
     schema.Field("dropZone", &Self::dropZone);
     schema.Field("notEnoughGemsPanel", &Self::notEnoughGemsPanel);
+    schema.Field("giftTemplates", &Self::giftTemplates);
+    schema.Field("giftSpawnLocation", &Self::giftSpawnLocation);
     schema.Method("PurchaseMBButtonPressed", &Self::PurchaseMBButtonPressed);
     schema.Method("SpawnMysteryBoxGift", &Self::SpawnMysteryBoxGift);
     schema.Method("GiftTapped", &Self::GiftTapped);
@@ -34,6 +38,7 @@ void MysteryBoxSpawner::Describe(Schema<MysteryBoxSpawner>& schema) {
     schema.Method("ExitGiftArea", &Self::ExitGiftArea);
     schema.Method("SetCanTap", &Self::SetCanTap);
     schema.Method("GoReward", &Self::GoReward);
+    schema.Method("GiftLand", &Self::GiftLand);
     schema.Method("EnableGiftAreaButton", &Self::EnableGiftAreaButton);
 }
 
@@ -68,13 +73,27 @@ void MysteryBoxSpawner::SpawnMysteryBoxGift() {
     _tapsToOpenRemaining = Rng().Int(static_cast<int>(range.x), static_cast<int>(range.y));
     _tapsCounting = 0;
     _giftOut = true;
+    if (giftSpawnLocation && static_cast<size_t>(_currentGiftRarity) < giftTemplates.size()) {
+        _spawnedGiftObject =
+            GetScene().Spawn(giftTemplates[static_cast<size_t>(_currentGiftRarity)],
+                             giftSpawnLocation->Position(), giftSpawnLocation->Rotation());
+        _giftObjectAnimator = _spawnedGiftObject->Get<Animator>();
+        if (_giftObjectAnimator) _giftObjectAnimator->Play("Drop");
+    }
     PlaySound("spawnGift");
     SetBackKeyState(GetScene(), "none");
     Store().SaveSpawnedMBCache(_currentGiftRarity);
     CallAfter("SetCanTap", 1.0f);
+    CallAfter("GiftLand", kGiftFallSeconds);
     if (giftPanelAnimator) giftPanelAnimator->SetTrigger("TapIn");
     if (dropZone) dropZone->SetActive(false);
     if (tappingZoneButton) tappingZoneButton->SetActive(true);
+}
+
+void MysteryBoxSpawner::GiftLand() {
+    PlaySound("giftLand");
+    Events::AUDIO_TALLY_BEGIN.FireEvent("drumroll");
+    Events::AUDIO_DUCK_MUSIC.FireEvent(true);
 }
 
 void MysteryBoxSpawner::SetCanTap() {
@@ -89,6 +108,10 @@ void MysteryBoxSpawner::GiftTapped() {
     }
     Events::AUDIO_PLAY_SOUNDEFFECT_PITCH.FireEvent("giftTapInc", 0.5f + 0.15f * _tapsCounting);
     PlaySound("tapGift");
+    if (_giftObjectAnimator) {
+        const float draw = Rng().Value();
+        _giftObjectAnimator->Play(draw < 0.33f ? "Tap" : draw < 0.66f ? "Tap02" : "Tap03");
+    }
     ++_tapsCounting;
     --_tapsToOpenRemaining;
 }
@@ -104,6 +127,7 @@ void MysteryBoxSpawner::OpenGift() {
     if (tappingZoneButton) tappingZoneButton->SetActive(false);
     Store().SaveSpawnedMBCache(kNoGift);
     if (giftPanelAnimator) giftPanelAnimator->SetTrigger("TapOut");
+    if (_giftObjectAnimator) _giftObjectAnimator->Play("Open");
     CallAfter("GoReward", rewardDelayAfterOpen);
 }
 
@@ -114,6 +138,9 @@ void MysteryBoxSpawner::GoReward() {
 void MysteryBoxSpawner::OnRewardExited(bool fromMysteryBox) {
     if (!fromMysteryBox) return;
     _giftOut = false;
+    if (_spawnedGiftObject) _spawnedGiftObject->Destroy();
+    _spawnedGiftObject = nullptr;
+    _giftObjectAnimator = nullptr;
     if (dropZone) dropZone->SetActive(true);
     if (tappingZoneButton) tappingZoneButton->SetActive(false);
     if (giftPanelAnimator) giftPanelAnimator->SetTrigger("In");

@@ -19,6 +19,8 @@ public:
     Ref<Object> tappingZoneButton;    ///< the full-screen tap target
     Ref<Object> dropZone;             ///< the trunk
     Ref<Object> notEnoughGemsPanel;
+    std::vector<Asset<Template>> giftTemplates;  ///< common, rare, legendary
+    Ref<Object> giftSpawnLocation;               ///< where the gift lands
 
     static void Describe(Schema<MysteryBoxSpawner>& schema);
     void OnEnable() override;
@@ -39,6 +41,7 @@ public:
 private:
     void OpenGift();
     void SetCanTap();
+    void GiftLand();
     void GoReward();
     void EnableGiftAreaButton();
     void OnRewardExited(bool fromMysteryBox);
@@ -48,6 +51,8 @@ private:
     int _tapsCounting = 0;
     bool _canTapGift = false;
     bool _giftOut = false;  ///< a gift sits in the room, opened or not
+    Ref<Object> _spawnedGiftObject;
+    Ref<Animator> _giftObjectAnimator;
 };
 
 }  // namespace klomb
