@@ -3,9 +3,12 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "game/character/camera/camera_shake.h"
+#include "game/character/camera/lighting_controller.h"
 #include "game/core/events.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_data_controller.h"
+#include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
 #include "game/frontend/menus/android_back_button.h"
 #include "game/frontend/rewards/mystery_box_controller.h"
@@ -40,6 +43,10 @@ void MysteryBoxSpawner::Describe(Schema<MysteryBoxSpawner>& schema) {
     schema.Method("GoReward", &Self::GoReward);
     schema.Method("GiftLand", &Self::GiftLand);
     schema.Method("EnableGiftAreaButton", &Self::EnableGiftAreaButton);
+}
+
+LightingController& MysteryBoxSpawner::Lighting() const {
+    return *GetScene().Find<LightingController>(objects::kLighting);
 }
 
 void MysteryBoxSpawner::OnEnable() {
@@ -85,6 +92,7 @@ void MysteryBoxSpawner::SpawnMysteryBoxGift() {
     Store().SaveSpawnedMBCache(_currentGiftRarity);
     CallAfter("SetCanTap", 1.0f);
     CallAfter("GiftLand", kGiftFallSeconds);
+    Lighting().GiftDropLighting();
     if (giftPanelAnimator) giftPanelAnimator->SetTrigger("TapIn");
     if (dropZone) dropZone->SetActive(false);
     if (tappingZoneButton) tappingZoneButton->SetActive(true);
@@ -120,6 +128,7 @@ void MysteryBoxSpawner::OpenGift() {
     PlaySound("openGift");
     Events::AUDIO_TALLY_END.FireEvent("drumroll");
     Events::AUDIO_DUCK_MUSIC.FireEvent(false);
+    GetScene().Find<CameraShake>(objects::kCameraHolder)->Shake();
     rewardPanel->SetIsFromMysteryBox(true);
     _canTapGift = false;
     Store().SaveMysteryBoxOpened();
@@ -128,6 +137,11 @@ void MysteryBoxSpawner::OpenGift() {
     Store().SaveSpawnedMBCache(kNoGift);
     if (giftPanelAnimator) giftPanelAnimator->SetTrigger("TapOut");
     if (_giftObjectAnimator) _giftObjectAnimator->Play("Open");
+    switch (_currentGiftRarity) {
+        case 2: Lighting().LegendaryGiftOpen(); break;
+        case 1: Lighting().RareGiftOpen(); break;
+        default: Lighting().CommonGiftOpen(); break;
+    }
     CallAfter("GoReward", rewardDelayAfterOpen);
 }
 
@@ -138,6 +152,7 @@ void MysteryBoxSpawner::GoReward() {
 void MysteryBoxSpawner::OnRewardExited(bool fromMysteryBox) {
     if (!fromMysteryBox) return;
     _giftOut = false;
+    Lighting().MainLighting();
     if (_spawnedGiftObject) _spawnedGiftObject->Destroy();
     _spawnedGiftObject = nullptr;
     _giftObjectAnimator = nullptr;

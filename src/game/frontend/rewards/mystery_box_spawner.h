@@ -6,6 +6,7 @@ namespace klomb {
 
 class Animator;
 class Button;
+class LightingController;
 class RewardPanel;
 
 /// The break room's box opening: buying a box, dropping it, tapping the gift open and handing
@@ -42,6 +43,7 @@ private:
     void OpenGift();
     void SetCanTap();
     void GiftLand();
+    LightingController& Lighting() const;
     void GoReward();
     void EnableGiftAreaButton();
     void OnRewardExited(bool fromMysteryBox);
