@@ -45,6 +45,15 @@ TEST_F(MysteryBox, ABoxCostsAThousandGemsAndIsRefusedToAShortWallet) {
     }
 }
 
+TEST_F(MysteryBox, TheBackKeyLeavesTheRoomWhichOpensAgainASecondLater) {
+    EnterRoom();
+    Play("back; wait 0.5");
+    EXPECT_FALSE(Shown("Boxes"));
+    EXPECT_TRUE(Shown("Menu"));
+    Play("wait 0.6; tap BoxesButton; wait 1");
+    EXPECT_TRUE(Shown("Boxes"));
+}
+
 TEST_F(MysteryBox, TappingTheDroppedGiftOpenGrantsItsPrizeAndUsesTheBoxUp) {
     Prefs().SetInt("BOX_current", 2);
     EnterRoom();
