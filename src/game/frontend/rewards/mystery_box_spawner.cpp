@@ -11,6 +11,7 @@
 #include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
 #include "game/frontend/menus/android_back_button.h"
+#include "game/frontend/rewards/gift_trigger.h"
 #include "game/frontend/rewards/mystery_box_controller.h"
 #include "game/frontend/rewards/mystery_box_reward.h"
 #include "game/frontend/rewards/reward_panel.h"
@@ -42,6 +43,7 @@ void MysteryBoxSpawner::Describe(Schema<MysteryBoxSpawner>& schema) {
     schema.Method("SetCanTap", &Self::SetCanTap);
     schema.Method("GoReward", &Self::GoReward);
     schema.Method("GiftLand", &Self::GiftLand);
+    schema.Method("GiftTriggerTap", &Self::GiftTriggerTap);
     schema.Method("EnableGiftAreaButton", &Self::EnableGiftAreaButton);
 }
 
@@ -116,6 +118,7 @@ void MysteryBoxSpawner::GiftTapped() {
     }
     Events::AUDIO_PLAY_SOUNDEFFECT_PITCH.FireEvent("giftTapInc", 0.5f + 0.15f * _tapsCounting);
     PlaySound("tapGift");
+    GiftTriggerTap();
     if (_giftObjectAnimator) {
         const float draw = Rng().Value();
         _giftObjectAnimator->Play(draw < 0.33f ? "Tap" : draw < 0.66f ? "Tap02" : "Tap03");
@@ -142,7 +145,13 @@ void MysteryBoxSpawner::OpenGift() {
         case 1: Lighting().RareGiftOpen(); break;
         default: Lighting().CommonGiftOpen(); break;
     }
+    for (const float delay : {0.5f, 0.6f, 0.7f, 0.8f, 0.9f}) CallAfter("GiftTriggerTap", delay);
     CallAfter("GoReward", rewardDelayAfterOpen);
+}
+
+void MysteryBoxSpawner::GiftTriggerTap() {
+    if (!_spawnedGiftObject) return;
+    if (const Ref<GiftTrigger> gift = _spawnedGiftObject->Get<GiftTrigger>()) gift->TapGift();
 }
 
 void MysteryBoxSpawner::GoReward() {

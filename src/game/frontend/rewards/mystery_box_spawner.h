@@ -43,6 +43,7 @@ private:
     void OpenGift();
     void SetCanTap();
     void GiftLand();
+    void GiftTriggerTap();
     LightingController& Lighting() const;
     void GoReward();
     void EnableGiftAreaButton();

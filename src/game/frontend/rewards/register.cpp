@@ -1,5 +1,6 @@
 #include "game/frontend/rewards/gems_controller.h"
 #include "game/frontend/rewards/gems_icon_rotate.h"
+#include "game/frontend/rewards/gift_trigger.h"
 #include "game/frontend/rewards/mystery_box_controller.h"
 #include "game/frontend/rewards/mystery_box_reward.h"
 #include "game/frontend/rewards/mystery_box_spawner.h"
@@ -10,7 +11,7 @@
 namespace klomb {
 
 void RegisterRewards(Registry& types) {
-    types.Add<GemsController, GemsIconRotate, MysteryBoxController, MysteryBoxReward,
+    types.Add<GemsController, GemsIconRotate, GiftTrigger, MysteryBoxController, MysteryBoxReward,
               MysteryBoxSpawner, RewardDuplicateAnimHook, RewardPanel>();
 }
 
