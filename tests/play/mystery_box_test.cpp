@@ -83,5 +83,20 @@ TEST_F(MysteryBox, AGiftLeftUnopenedComesBackWithItsRarityAfterARelaunch) {
     EXPECT_EQ(Stored("BOX_spawnedCurrentCache"), 3);
 }
 
+// A gift that came back from before a relaunch holds a prize of the rarity it shows.
+TEST_F(MysteryBox, AGiftThatCameBackHoldsAPrizeOfItsRarity) {
+    for (const auto& [rarity, circle] : {std::pair{1, "RareCircle"}, {2, "LegendaryCircle"}}) {
+        SCOPED_TRACE(rarity);
+        Prefs().SetInt("BOX_current", 1);
+        Prefs().SetInt("BOX_spawnedCurrentCache", rarity);
+        Relaunch();
+        EnterRoom();
+        OpenBox();
+        EXPECT_EQ(Spawner().GetCurrentGiftRarity(), rarity);
+        EXPECT_TRUE(Shown(circle));
+        Play("tap RewardCloseButton; wait 1.5");
+    }
+}
+
 }  // namespace
 }  // namespace klomb
