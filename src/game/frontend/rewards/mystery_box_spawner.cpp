@@ -29,6 +29,7 @@ void MysteryBoxSpawner::Describe(Schema<MysteryBoxSpawner>& schema) {
     schema.Field("rewardDelayAfterOpen", &Self::rewardDelayAfterOpen);
     schema.Required("rewardPanel", &Self::rewardPanel);
     schema.Field("giftAreaButton", &Self::giftAreaButton);
+    schema.Field("cameraAnimator", &Self::cameraAnimator);
     schema.Field("giftPanelAnimator", &Self::giftPanelAnimator);
     schema.Field("tappingZoneButton", &Self::tappingZoneButton);
     schema.Field("dropZone", &Self::dropZone);
@@ -96,6 +97,7 @@ void MysteryBoxSpawner::SpawnMysteryBoxGift() {
     CallAfter("GiftLand", kGiftFallSeconds);
     Lighting().GiftDropLighting();
     if (giftPanelAnimator) giftPanelAnimator->SetTrigger("TapIn");
+    if (cameraAnimator) cameraAnimator->SetTrigger("GiftDrop");
     if (dropZone) dropZone->SetActive(false);
     if (tappingZoneButton) tappingZoneButton->SetActive(true);
 }
@@ -119,6 +121,7 @@ void MysteryBoxSpawner::GiftTapped() {
     Events::AUDIO_PLAY_SOUNDEFFECT_PITCH.FireEvent("giftTapInc", 0.5f + 0.15f * _tapsCounting);
     PlaySound("tapGift");
     GiftTriggerTap();
+    if (cameraAnimator) cameraAnimator->SetTrigger(Rng().Chance(0.5f) ? "GiftTap" : "GiftTap02");
     if (_giftObjectAnimator) {
         const float draw = Rng().Value();
         _giftObjectAnimator->Play(draw < 0.33f ? "Tap" : draw < 0.66f ? "Tap02" : "Tap03");
@@ -140,6 +143,7 @@ void MysteryBoxSpawner::OpenGift() {
     Store().SaveSpawnedMBCache(kNoGift);
     if (giftPanelAnimator) giftPanelAnimator->SetTrigger("TapOut");
     if (_giftObjectAnimator) _giftObjectAnimator->Play("Open");
+    if (cameraAnimator) cameraAnimator->SetTrigger("GiftOpen");
     switch (_currentGiftRarity) {
         case 2: Lighting().LegendaryGiftOpen(); break;
         case 1: Lighting().RareGiftOpen(); break;
@@ -162,6 +166,7 @@ void MysteryBoxSpawner::OnRewardExited(bool fromMysteryBox) {
     if (!fromMysteryBox) return;
     _giftOut = false;
     Lighting().MainLighting();
+    if (cameraAnimator) cameraAnimator->SetTrigger("GiftOpenReturn");
     if (_spawnedGiftObject) _spawnedGiftObject->Destroy();
     _spawnedGiftObject = nullptr;
     _giftObjectAnimator = nullptr;
@@ -177,6 +182,7 @@ void MysteryBoxSpawner::EnterGiftArea() {
 
 void MysteryBoxSpawner::ExitGiftArea() {
     if (giftPanelAnimator) giftPanelAnimator->SetTrigger("Out");
+    if (cameraAnimator) cameraAnimator->SetTrigger("GiftOut");
     CallAfter("EnableGiftAreaButton", 1.0f);
 }
 

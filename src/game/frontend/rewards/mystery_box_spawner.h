@@ -16,6 +16,7 @@ public:
     float rewardDelayAfterOpen = 1.4f;  ///< seconds from the burst to the reward screen
     Ref<RewardPanel> rewardPanel;
     Ref<Button> giftAreaButton;       ///< the menu's way in
+    Ref<Animator> cameraAnimator;     ///< the camera rig
     Ref<Animator> giftPanelAnimator;  ///< the box panel
     Ref<Object> tappingZoneButton;    ///< the full-screen tap target
     Ref<Object> dropZone;             ///< the trunk
