@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/rewards/mystery_box_spawner.h"
 #include "support/play_fixture.h"
@@ -42,6 +43,7 @@ TEST_F(MysteryBox, ABoxCostsAThousandGemsAndIsRefusedToAShortWallet) {
         EXPECT_EQ(Shown("NotEnoughBoxGems"), refused);
         EXPECT_EQ(Stored("GEMS_current"), gemsAfter);
         EXPECT_EQ(Stored("BOX_current"), boxesAfter);
+        EXPECT_EQ(GetScene().Find<Button>("DropBoxButton")->interactable, boxesAfter > 0);
     }
 }
 
