@@ -96,6 +96,7 @@ AudioLibrary::Clip AudioLibrary::Effect(std::string_view name) const {
         {"startSFX", &AudioLibrary::startSFX},
         {"tapGift", &AudioLibrary::tapGift},
         {"openGift", &AudioLibrary::openGift},
+        {"giftTapInc", &AudioLibrary::tapGiftIncrement},
         {"skinSwipe", &AudioLibrary::skinSwipe},
         {"scoreRollFinish", &AudioLibrary::scoreRollFinish},
         {"newHighScore", &AudioLibrary::newHighScore},

@@ -1,5 +1,6 @@
 #include "game/frontend/rewards/mystery_box_controller.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/events.h"
 #include "game/core/game_controller.h"
@@ -8,6 +9,7 @@
 namespace klomb {
 
 void MysteryBoxController::Describe(Schema<MysteryBoxController>& schema) {
+    schema.Field("giftIcon", &MysteryBoxController::giftIcon);
     schema.Field("mainMenuGiftCount", &MysteryBoxController::mainMenuGiftCount);
     schema.Field("boxAmountTexts", &MysteryBoxController::boxAmountTexts);
 }
@@ -34,6 +36,7 @@ bool MysteryBoxController::GetDoesHaveEnoughGemsForMB() const {
 void MysteryBoxController::ShowCount() {
     for (const Ref<Text>& text : boxAmountTexts) text->text = std::to_string(_currentBoxesAmount);
     if (mainMenuGiftCount) mainMenuGiftCount->SetActive(_currentBoxesAmount > 0);
+    if (giftIcon) giftIcon->interactable = _currentBoxesAmount > 0;
 }
 
 }  // namespace klomb

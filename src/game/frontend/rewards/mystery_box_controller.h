@@ -4,12 +4,14 @@
 
 namespace klomb {
 
+class Button;
 class Text;
 
 /// Keeps the count of mystery boxes held, and shows it wherever the game does.
 class MysteryBoxController final : public Component {
 public:
-    Ref<Object> mainMenuGiftCount;          ///< the menu's badge, shown while a box is held
+    Ref<Button> giftIcon;           ///< the break room's box, grey and idle while none is held
+    Ref<Object> mainMenuGiftCount;  ///< the menu's badge, shown while a box is held
     std::vector<Ref<Text>> boxAmountTexts;  ///< each shows the count
 
     static void Describe(Schema<MysteryBoxController>& schema);

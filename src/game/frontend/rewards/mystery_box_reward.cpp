@@ -67,6 +67,33 @@ int MysteryBoxReward::StageMysteryBoxReward() {
     return rarity;
 }
 
+void MysteryBoxReward::StageMysteryBoxRewardOfRarity(int rarity) {
+    _stagedCharacter = nullptr;
+    _stagedHat = nullptr;
+    std::vector<int> characters;
+    for (const int index : _charactersOddsIndexList) {
+        if (static_cast<int>(Characters().GetCharacterFromIndex(index).rarity) == rarity) {
+            characters.push_back(index);
+        }
+    }
+    std::vector<int> hats;
+    for (const int index : _hatsOddsIndexList) {
+        if (static_cast<int>(Hats().GetHatFromIndex(index).rarity) == rarity) hats.push_back(index);
+    }
+    // A character as often as a fresh draw gives one, while both kinds have that rarity.
+    const bool character =
+        hats.empty() || (!characters.empty() && Rng().Value() > Tuning().HAT_spawnChance);
+    if (character && !characters.empty()) {
+        _stagedCharacter = Characters().GetCharacterFromIndex(Rng().Pick(characters));
+    } else if (!hats.empty()) {
+        _stagedHat = Hats().GetHatFromIndex(Rng().Pick(hats));
+    }
+    if (rarity == 0 && Rng().Value() < Tuning().GEMS_commonChance) {
+        _stagedCharacter = nullptr;
+        _stagedHat = nullptr;
+    }
+}
+
 void MysteryBoxReward::TriggerGiftReward() {
     // A character's own hat comes with it, and is only added to the strip as well.
     if (const Ref<CharacterInstance> character = std::exchange(_stagedCharacter, nullptr)) {

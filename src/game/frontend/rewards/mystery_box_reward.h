@@ -26,6 +26,9 @@ public:
     /// Draws the prize of the box that drops now. The rarity to show it with: 0 common, 1 rare,
     /// 2 legendary. A common prize is sometimes swapped for gems, and still shows as common.
     int StageMysteryBoxReward();
+    /// Draws again for a gift that was dropped and left unopened before the game closed: a prize
+    /// of the rarity it already shows, or the gems when no prize of that rarity can be drawn.
+    void StageMysteryBoxRewardOfRarity(int rarity);
     /// The box is open: the staged character or hat, or else the gems, go to the reward screen.
     void TriggerGiftReward();
 

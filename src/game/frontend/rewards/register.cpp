@@ -1,7 +1,9 @@
 #include "game/frontend/rewards/gems_controller.h"
 #include "game/frontend/rewards/gems_icon_rotate.h"
+#include "game/frontend/rewards/gift_trigger.h"
 #include "game/frontend/rewards/mystery_box_controller.h"
 #include "game/frontend/rewards/mystery_box_reward.h"
+#include "game/frontend/rewards/mystery_box_spawner.h"
 #include "game/frontend/rewards/reward_duplicate_anim_hook.h"
 #include "game/frontend/rewards/reward_panel.h"
 #include "game/game.h"
@@ -9,8 +11,8 @@
 namespace klomb {
 
 void RegisterRewards(Registry& types) {
-    types.Add<GemsController, GemsIconRotate, MysteryBoxController, MysteryBoxReward,
-              RewardDuplicateAnimHook, RewardPanel>();
+    types.Add<GemsController, GemsIconRotate, GiftTrigger, MysteryBoxController, MysteryBoxReward,
+              MysteryBoxSpawner, RewardDuplicateAnimHook, RewardPanel>();
 }
 
 }  // namespace klomb
