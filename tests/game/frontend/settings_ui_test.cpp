@@ -125,7 +125,8 @@ TEST_F(SettingsScreen, OnlyWebPagesAreHandedOn) {
               {"ftp://klomb.example", false},
               {"", false}};
     for (const auto& c : cases) EXPECT_EQ(Screen().OpenExternalSite(c.site), c.opens) << c.site;
-    EXPECT_THAT(opened, testing::ElementsAre("https://klomb.example", "http://klomb.example/about"));
+    EXPECT_THAT(opened,
+                testing::ElementsAre("https://klomb.example", "http://klomb.example/about"));
     problems.clear();  // each refusal is logged
 }
 
