@@ -34,7 +34,7 @@ public:
         int missionStatus = 0;
     };
 
-    bool doTestMissionsAsNew = false;  ///< every mission starts active whatever was saved
+    bool doTestMissionsAsNew = false;       ///< every mission starts active whatever was saved
     bool overrideWithTextMissions = false;  ///< the authored file, not the cloud
     Asset<TextAsset> missionsList;
     Ref<MissionsUI> missionsUI;
