@@ -88,12 +88,25 @@ TEST_F(BootAndStore, SoundsEachMomentOfTheRound) {
     PlayARound();
     const std::vector<std::string> effects = Fired("AUDIO_PLAY_SOUNDEFFECT");
     EXPECT_THAT(effects, ElementsAreArray<std::string>({
-                             "intro", "startSFX", "button",      // the menu, and the start
-                             "doorSlam", "newDoorReached",       // the lobby's door
-                             "jump", "abilityFail", "jumpLand",  // a tap too soon fails
-                             "doorSlam", "newDoorReached", "doorSlam", "newDoorReached",
-                             "skinDeath", "gameOver", "scoreRollFinish", "newHighScore",
+                             "intro",
+                             "startSFX",
+                             "button",  // the menu, and the start
+                             "doorSlam",
+                             "newDoorReached",  // the lobby's door
+                             "jump",
+                             "abilityFail",
+                             "jumpLand",  // a tap too soon fails
+                             "doorSlam",
+                             "newDoorReached",
+                             "missionComplete",  // 100 metres run: the first mission's banner
+                             "doorSlam",
+                             "newDoorReached",
+                             "skinDeath",
+                             "gameOver",
+                             "scoreRollFinish",
+                             "newHighScore",
                              "restartSplashScreen",  // home
+                             "menuTutorial",         // and the mission waits to be collected
                          }));
     EXPECT_THAT(Fired("AUDIO_TALLY_BEGIN"), ElementsAreArray<std::string>({"scoreTally"}));
     EXPECT_THAT(Fired("AUDIO_TALLY_END"), ElementsAreArray<std::string>({"scoreTally"}));
@@ -149,7 +162,8 @@ TEST_F(BootAndStore, KeepsTheKeysOfAFirstLaunchARoundAndANewDay) {
         {"STATS_totalJumps", 1},  // the second tap came too soon
         {"STATS_" + name + "_jumps", 1},
         {"DAY_jumps", 1},
-        {"ADS_totalPrompted", 1},  // the continue, offered past the first door
+        {"ADS_totalPrompted", 1},            // the continue, offered past the first door
+        {"TUT_MissionsHasBeenPrompted", 1},  // the first mission's reward waits
         {"STATS_AppBootCount", 1},
     };
     for (const auto& [key, count] : counts) EXPECT_EQ(At<int>(round, key), count) << key;
