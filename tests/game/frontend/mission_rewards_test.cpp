@@ -49,6 +49,7 @@ TEST_F(MissionFixture, CompletesInOrderAndCollectsEachKindOfReward) {
                   3);
         if (!rewards.empty()) Play("tap RewardCloseButton; wait 1");
     }
+    EXPECT_THAT(Fired("GEMS_COLLECTED"), testing::Contains("30 4"));  // a mission's gems
     EXPECT_THAT(Fired("QUEUE_MISSION_COMPLETE"), testing::Contains("5"));
     EXPECT_EQ(Controller().GetNumberOfMissionsAwaitingCollection(), 1);
 }
