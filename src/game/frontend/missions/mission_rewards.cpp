@@ -26,21 +26,17 @@ void MissionController::CollectMission(int missionIndex) {
     GiveReward(missionIndex);
 }
 
-// The reward screen hears GIVE_REWARD only while it is active. A character or a hat is handed to
-// its loader, which shows the screen itself; Other hands over nothing and shows nothing.
+// The reward screen hears GIVE_REWARD only while it is active. A character or a hat goes to its
+// loader, which puts it up on that screen.
 void MissionController::GiveReward(int missionIndex) {
     const Mission mission = GetMission(missionIndex);
-    const auto show = [this] {
-        if (rewardPanel) rewardPanel->SetActive(true);
-    };
+    if (rewardPanel) rewardPanel->SetActive(true);
     switch (mission.rewardType) {
         case MissionReward::Gems:
-            show();
             Events::GIVE_REWARD.FireEvent(
                 RewardType::Gems, fmt::format("{},{}", mission.rewardData, gem_source::kMission));
             break;
         case MissionReward::MysteryBoxes:
-            show();
             Events::GIVE_REWARD.FireEvent(RewardType::MysteryBox, mission.rewardData);
             break;
         case MissionReward::Skin: _charSelector->UnlockCharacterCheck(mission.rewardData); break;
@@ -74,7 +70,8 @@ void MissionController::RefreshDailyMissionsList() {
 void MissionController::Reload() {
     const std::vector<Json> lastAnswer = _cloudMissions;
     Load();
-    if (overrideWithTextMissions) return;
+    // With no answer yet the load waits for one, as at boot.
+    if (overrideWithTextMissions || lastAnswer.empty()) return;
     for (const Json& mission : lastAnswer) ParseCloudMission(mission);
     CloudMissionsPostload();
 }
