@@ -95,6 +95,24 @@ TEST_F(MissionsScreen, OpensOnTheDailyTabThenTheLastShownAndGivesWayWhenItIsEmpt
               "Check back later for special event missions and awesome rewards!");
 }
 
+TEST_F(MissionsScreen, WaitsForTheCloudWithEmptyTabsAndKeepsThemWhenItFails) {
+    driver.LaunchEmpty();
+    GetScene().GetContent().Provide("scenes/controllers/missions.json", R"({
+        "name": "_MISSIONS CONTROLLER", "components": { "MissionController": {
+            "missionsList": "missions/missions", "rewardPanel": "#RewardScreen",
+            "missionsUI": "#UICanvas" } } })");
+    driver.GetApp().Boot();
+    Play("until LOAD_COMPLETE_START_GAME; wait 3");
+    for (const bool afterFailure : {false, true}) {
+        Open();
+        EXPECT_EQ(UI().ShownTab(), 1);
+        EXPECT_EQ(Shown("EmptyText"), "Look's like there's nothing here!");
+        EXPECT_FALSE(Widget("MissionsBadge").IsSwitchedOn());
+        Leave();
+        if (!afterFailure) Events::AWS_CONNECTION_STATUS.FireEvent(false);
+    }
+}
+
 TEST_F(MissionsScreen, CountsWhatWaitsInEachTabAndInAll) {
     Launch(Waiting("1|Run", '1') + Waiting("2|Sprint", '1') + Unfinished("3|Save", '3') +
            Waiting("4|Dance", '4'));
