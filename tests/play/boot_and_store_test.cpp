@@ -44,11 +44,15 @@ protected:
 
     const CharacterInstance& Skin() { return Characters(GetScene()).GetCurrentSkin(); }
 
-    /// The store without the hats that the catalogue puts on every character at a first launch.
+    /// The store without the hats that the catalogue puts on every character at a first launch,
+    /// and without the missions' own keys, which follow the missions file.
     Values Saved() {
         Values saved = Prefs().All();
-        std::erase_if(saved,
-                      [](const auto& entry) { return entry.first.ends_with("_hatEquipped"); });
+        std::erase_if(saved, [](const auto& entry) {
+            const std::string& key = entry.first;
+            return key.ends_with("_hatEquipped") ||
+                   (key.starts_with("MISS_") && key != "MISS_dayKey");
+        });
         return saved;
     }
     /// What the store holds under `key`, which must be there.

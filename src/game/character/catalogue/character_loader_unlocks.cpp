@@ -6,6 +6,7 @@
 #include "game/character/catalogue/libraries.h"
 #include "game/character/selection/character_icon_loader.h"
 #include "game/core/save_data_controller.h"
+#include "game/frontend/missions/mission_controller.h"
 #include "game/model/character_bundle_instance.h"
 
 namespace klomb {
@@ -50,7 +51,12 @@ void CharacterLoader::OnCharacterUnlocked(CharacterInstance& character) {
 }
 
 void CharacterLoader::OnBundleUnlocked(CharacterBundleInstance& bundle) {
+    const Ref<MissionController> missions = Missions(GetScene());
     for (const Ref<CharacterInstance>& character : bundle.bundledCharacters) {
+        if (missions) {
+            missions->OnSkinUnlocked(*character);
+            if (character->defaultHat) missions->OnHatUnlocked(*character->defaultHat);
+        }
         std::erase(_lockedSkinList, character);
         if (std::ranges::count(_unlockedSkinList, character) == 0) {
             _unlockedSkinList.push_back(character);

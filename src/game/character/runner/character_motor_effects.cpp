@@ -8,6 +8,7 @@
 #include "game/character/runner/character_motor.h"
 #include "game/core/game_controller.h"
 #include "game/core/sounds.h"
+#include "game/frontend/missions/mission_controller.h"
 #include "game/level/traps/trap_fire_character_helper.h"
 
 namespace klomb {
@@ -18,6 +19,7 @@ constexpr int kMostCoffees = 5;
 }  // namespace
 
 void CharacterMotor::ReportSprintPickup(float runDuration) {
+    if (const Ref<MissionController> missions = Missions(GetScene())) missions->OnCoffeeCollected();
     if (!IsOnFoot()) return;
     if (_hatEffect == SpecialEffect::CoffeeDurationExtension) runDuration *= 1.5f;
     _sprintTimeRemaining = _sprintTimeMax = runDuration;

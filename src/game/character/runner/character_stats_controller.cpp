@@ -4,6 +4,7 @@
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
+#include "game/frontend/missions/mission_controller.h"
 
 namespace klomb {
 
@@ -26,6 +27,11 @@ void CharacterStatsController::OnEnable() {
 
 void CharacterStatsController::Start() {
     _skinSelector = GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
+}
+
+void CharacterStatsController::OnEmployeeHit() {
+    ++_roundEmployeesKnocked;
+    if (const Ref<MissionController> missions = Missions(GetScene())) missions->OnEmployeeKO();
 }
 
 void CharacterStatsController::CoffeeCollected() {

@@ -51,7 +51,7 @@ private:
     void OnJump();
     void OnJumpLand();
     void OnLunge() { ++_roundLunges; }
-    void OnEmployeeHit() { ++_roundEmployeesKnocked; }
+    void OnEmployeeHit();
     void OnPlayerKilled();
     void OnRoundEnded();
     void OnSetStartingFloor(int floor) { _isContinuing = floor != 1; }

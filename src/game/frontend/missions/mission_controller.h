@@ -1,14 +1,24 @@
 #pragma once
 
-#include "engine/content/json.h"
+#include <array>
+#include <optional>
+
+#include "base/json.h"
 #include "game/core/boot_controller.h"
+#include "game/frontend/missions/check_periods.h"
 #include "game/model/enums.h"
 
 namespace klomb {
 
 class CharacterInstance;
+class CharacterLoader;
+class CharacterStatsController;
+class GemsController;
+class HatLoader;
 class HatInstance;
 class MissionsUI;
+class Scene;
+class Score;
 class TextAsset;
 
 /// The missions: standing ones in five categories and a daily set drawn each day from a pool.
@@ -77,6 +87,84 @@ public:
     void WatchAdRefreshPressed();
     void RefreshDailyMissions();
     void RefreshDailyMissionsList();
+
+private:
+    using Indices = std::vector<int>;
+
+    // Loading (mission_controller.cpp)
+    void TakeReferences();
+    void ClearLists();
+    void AddDefinition(const Mission& mission);
+    void SetMissionsAfterLoading();
+    /// Loads again; in cloud mode from the last answer.
+    void Reload();
+    void LoadDailyMissions();
+    void AssignMissions();
+    void AssignCheckPeriodListsForMission(const Mission& mission, int index);
+
+    // The two forms (mission_text_reader.cpp, mission_cloud_reader.cpp). A broken record is
+    // logged and left out; nothing of it is kept.
+    void ReadTextMissions(std::string_view text);
+    std::optional<Mission> ReadTextRecord(std::string_view record);
+    std::optional<Mission> ReadCloudMission(const Json& mission);
+
+    // Conditional values (mission_conditions.cpp)
+    /// Draws or recalls the values of a mission's keys; false if the keys cannot be read.
+    bool LoadConditionalValues(int id, std::string_view keys);
+    std::string DrawConditionalValues(std::string_view keys);
+    std::string DisplayValue(std::string_view key, std::string_view value) const;
+    std::string FillText(std::string_view text) const;
+    std::string FillRequirement(std::string_view requirement) const;
+
+    // Tracking (mission_triggers.cpp)
+    void CheckMissionGroup(std::string_view period);
+    bool CHECKDispatcher(const Mission& mission) const;
+    std::optional<bool> CheckTrigger(std::string_view key, std::string_view requirement,
+                                     bool daily) const;
+    void AwardCompletedMissions(const Indices& passed);
+
+    /// The refresh video has ended (mission_rewards.cpp).
+    void AdEndHook(bool rewarded, AdSource source);
+
+    // Events and ticks (mission_tracking.cpp)
+    void OnPlayerKilled();
+    void OnRoundEnded();
+    void OnControlStarted();
+    void OnRankUp();
+    void OnNewFloorStarted(int floor);
+    void OnAnyGemCollected();
+    void OnTrapKillLogged(std::string_view trap);
+    void OnJumpLand();
+    void OnLungeReset();
+    void OnMysteryBoxOpened();
+    void OnGifShare();
+    void OnRoundTick();
+    void OnGameTick();
+
+    Ref<CharacterLoader> _charSelector;
+    Ref<HatLoader> _hatSelector;
+    Ref<GemsController> _gemsController;
+    Ref<Score> _score;
+    Ref<CharacterStatsController> _statsController;
+
+    std::vector<Mission> _masterMissionsList;
+    std::vector<Mission> _dailyMissionsList;  ///< the pool: every daily definition
+    std::array<Indices, 6> _categoryLists;    ///< by screen tab
+    std::array<Indices, kCheckPeriods.size()> _checkPeriodLists;  ///< as `kCheckPeriods`
+    Indices _missionsAwaitingCollection;
+
+    int _currentFloor = 0;
+    bool _charUnlockWasMB = false;
+    bool _hatUnlockWasMB = false;
+    bool _doRefreshDailyMissions = false;
+    bool _missionsHaveLoaded = false;
+    bool _gameTickRunning = false;
+    std::vector<Json> _cloudMissions;  ///< the last answer's, read again by a refresh
+    std::string _currentCondKeys = "NULL";
+    std::string _currentCondData = "NULL";
 };
+
+/// The scene's controller, or empty in a scene without one.
+Ref<MissionController> Missions(const Scene& scene);
 
 }  // namespace klomb

@@ -1,9 +1,10 @@
+#include "game/frontend/missions/mission_controller.h"
 #include "game/game.h"
 
 namespace klomb {
 
 void RegisterMissions(Registry& types) {
-    types.Add<>();
+    types.Add<MissionController>();
 }
 
 }  // namespace klomb

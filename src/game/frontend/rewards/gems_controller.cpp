@@ -8,6 +8,7 @@
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
+#include "game/frontend/missions/mission_controller.h"
 #include "game/level/pickups/gem_extender.h"
 #include "game/level/pickups/pickup_gem_data.h"
 #include "game/model/hat_instance.h"
@@ -90,6 +91,9 @@ void GemsController::GemsCollected(int amount, int source) {
     if (amount > 0 && isRunGem) {
         Store().SaveGemsSkin(amount, _characterLoader->GetCurrentSkin());
         _currentRoundGems += amount;
+        if (const Ref<MissionController> missions = Missions(GetScene())) {
+            missions->OnRoundGemCollected();
+        }
     }
     if (amount <= 0) {
         _currentGemsAmount += amount;

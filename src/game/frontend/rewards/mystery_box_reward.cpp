@@ -7,6 +7,7 @@
 #include "game/core/events.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
+#include "game/frontend/missions/mission_controller.h"
 
 namespace klomb {
 namespace {
@@ -97,12 +98,18 @@ void MysteryBoxReward::StageMysteryBoxRewardOfRarity(int rarity) {
 void MysteryBoxReward::TriggerGiftReward() {
     // A character's own hat comes with it, and is only added to the strip as well.
     if (const Ref<CharacterInstance> character = std::exchange(_stagedCharacter, nullptr)) {
+        if (const Ref<MissionController> missions = Missions(GetScene())) {
+            missions->OnMiscTrigger("SetCharUnlockedMB");
+        }
         Characters().SetCharacterUnlockedFromMB();
         if (character->defaultHat) Hats().SetHatUnlockedFromMB();
         Characters().UnlockCharacterCheck(*character);
         return;
     }
     if (const Ref<HatInstance> hat = std::exchange(_stagedHat, nullptr)) {
+        if (const Ref<MissionController> missions = Missions(GetScene())) {
+            missions->OnMiscTrigger("SetHatUnlockedMB");
+        }
         Hats().SetHatUnlockedFromMB();
         Hats().UnlockHatCheck(*hat);
         return;

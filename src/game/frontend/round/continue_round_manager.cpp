@@ -9,6 +9,7 @@
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/menus/android_back_button.h"
+#include "game/frontend/missions/mission_controller.h"
 #include "game/frontend/round/postgame.h"
 #include "game/frontend/round/score.h"
 #include "game/frontend/round/ui_canvas.h"
@@ -128,6 +129,7 @@ void ContinueRoundManager::InitiateRoundContinue() {
     continuePanel->SetActive(false);
     SetFloorToStart(_floorToStart);
     Events::ROUND_ENDED.FireEvent();
+    if (const Ref<MissionController> missions = Missions(GetScene())) missions->OnContinue();
     uiCanvas->BeginRestartTransition(ResetType::ContinueRound);
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/core/sounds.h"
+#include "game/frontend/missions/mission_controller.h"
 #include "game/level/traps/trap_behaviour.h"
 
 namespace klomb {
@@ -42,6 +43,9 @@ Sequence ClutterWaterCoolerData::Burst() {
 
 void ClutterPartyBannerData::OnHit() {
     Store().SaveOfficePartyCrashed();
+    if (const Ref<MissionController> missions = Missions(GetScene())) {
+        missions->OnMiscTrigger("OfficePartyCrashed");
+    }
 }
 
 void ClutterBalloonData::Describe(Schema<ClutterBalloonData>& schema) {
