@@ -175,8 +175,9 @@ TEST_F(MissionsScreen, ATouchCollectsAWaitingMissionAndTheDoneDailyTabOffersARef
     EXPECT_FALSE(Widget("MissionsBadge").IsSwitchedOn());
     EXPECT_FALSE(Active("RefreshOffer"));  // one daily mission is still to do
 
-    Play("wait 1.5; tap RewardCloseButton; wait 1");
-    Leave();  // by the back key, having logged the time spent
+    Play("wait 1.5; back; wait 1");  // closes the reward, and the board is left by the next
+    EXPECT_TRUE(Screen().IsActive());
+    Leave();  // having logged the time spent
     EXPECT_FALSE(Screen().IsActive());
     EXPECT_GT(Store().GetMenuTime(5), 2.0f);
     EXPECT_EQ(Store().GetUIScreenVisits(5), 1);
