@@ -87,27 +87,19 @@ TEST_F(BootAndStore, BootsAndPlaysARoundInOrder) {
 TEST_F(BootAndStore, SoundsEachMomentOfTheRound) {
     PlayARound();
     const std::vector<std::string> effects = Fired("AUDIO_PLAY_SOUNDEFFECT");
+    // clang-format off
     EXPECT_THAT(effects, ElementsAreArray<std::string>({
-                             "intro",
-                             "startSFX",
-                             "button",  // the menu, and the start
-                             "doorSlam",
-                             "newDoorReached",  // the lobby's door
-                             "jump",
-                             "abilityFail",
-                             "jumpLand",  // a tap too soon fails
-                             "doorSlam",
-                             "newDoorReached",
-                             "missionComplete",  // 100 metres run: the first mission's banner
-                             "doorSlam",
-                             "newDoorReached",
-                             "skinDeath",
-                             "gameOver",
-                             "scoreRollFinish",
-                             "newHighScore",
-                             "restartSplashScreen",  // home
-                             "menuTutorial",         // and the mission waits to be collected
+                             "intro", "startSFX", "button",      // the menu, and the start
+                             "doorSlam", "newDoorReached",       // the lobby's door
+                             "jump", "abilityFail", "jumpLand",  // a tap too soon fails
+                             "doorSlam", "newDoorReached",
+                             "missionComplete",                  // 100 m: the first mission
+                             "doorSlam", "newDoorReached",
+                             "skinDeath", "gameOver", "scoreRollFinish", "newHighScore",
+                             "restartSplashScreen",              // home
+                             "menuTutorial",                     // and it waits to be collected
                          }));
+    // clang-format on
     EXPECT_THAT(Fired("AUDIO_TALLY_BEGIN"), ElementsAreArray<std::string>({"scoreTally"}));
     EXPECT_THAT(Fired("AUDIO_TALLY_END"), ElementsAreArray<std::string>({"scoreTally"}));
 
