@@ -125,6 +125,8 @@ private:
 
     /// The refresh video has ended (mission_rewards.cpp).
     void AdEndHook(bool rewarded, AdSource source);
+    /// A failed answer leaves the screen with the missions it has, or none.
+    void OnAWSConnectionStatus(bool succeeded);
 
     // Events and ticks (mission_tracking.cpp)
     void OnPlayerKilled();

@@ -8,6 +8,7 @@
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
 #include "game/frontend/missions/mission_controller.h"
+#include "game/frontend/missions/missions_ui.h"
 
 namespace klomb {
 
@@ -42,6 +43,7 @@ void MissionController::GiveReward(int missionIndex) {
         case MissionReward::Hat: _hatSelector->UnlockHatCheck(mission.rewardData); break;
         case MissionReward::Other: break;
     }
+    if (missionsUI) missionsUI->ToggleNotificationBadgeCheck();
     std::erase(_missionsAwaitingCollection, missionIndex);
 }
 
@@ -58,6 +60,7 @@ void MissionController::AdEndHook(bool rewarded, AdSource source) {
 void MissionController::RefreshDailyMissions() {
     _doRefreshDailyMissions = true;
     Reload();
+    if (missionsUI) missionsUI->CategoryToggled(0);
 }
 
 void MissionController::RefreshDailyMissionsList() {
