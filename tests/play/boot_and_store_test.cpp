@@ -87,14 +87,19 @@ TEST_F(BootAndStore, BootsAndPlaysARoundInOrder) {
 TEST_F(BootAndStore, SoundsEachMomentOfTheRound) {
     PlayARound();
     const std::vector<std::string> effects = Fired("AUDIO_PLAY_SOUNDEFFECT");
+    // clang-format off
     EXPECT_THAT(effects, ElementsAreArray<std::string>({
                              "intro", "startSFX", "button",      // the menu, and the start
                              "doorSlam", "newDoorReached",       // the lobby's door
                              "jump", "abilityFail", "jumpLand",  // a tap too soon fails
-                             "doorSlam", "newDoorReached", "doorSlam", "newDoorReached",
+                             "doorSlam", "newDoorReached",
+                             "missionComplete",                  // 100 m: the first mission
+                             "doorSlam", "newDoorReached",
                              "skinDeath", "gameOver", "scoreRollFinish", "newHighScore",
-                             "restartSplashScreen",  // home
+                             "restartSplashScreen",              // home
+                             "menuTutorial",                     // and it waits to be collected
                          }));
+    // clang-format on
     EXPECT_THAT(Fired("AUDIO_TALLY_BEGIN"), ElementsAreArray<std::string>({"scoreTally"}));
     EXPECT_THAT(Fired("AUDIO_TALLY_END"), ElementsAreArray<std::string>({"scoreTally"}));
 
@@ -149,7 +154,8 @@ TEST_F(BootAndStore, KeepsTheKeysOfAFirstLaunchARoundAndANewDay) {
         {"STATS_totalJumps", 1},  // the second tap came too soon
         {"STATS_" + name + "_jumps", 1},
         {"DAY_jumps", 1},
-        {"ADS_totalPrompted", 1},  // the continue, offered past the first door
+        {"ADS_totalPrompted", 1},            // the continue, offered past the first door
+        {"TUT_MissionsHasBeenPrompted", 1},  // the first mission's reward waits
         {"STATS_AppBootCount", 1},
     };
     for (const auto& [key, count] : counts) EXPECT_EQ(At<int>(round, key), count) << key;

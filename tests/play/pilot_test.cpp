@@ -1,5 +1,9 @@
 #include "support/play_fixture.h"
 
+#include <fstream>
+
+#include "platform/temp_folder.h"
+
 namespace klomb {
 namespace {
 
@@ -50,6 +54,27 @@ TEST(Replay, TheSameSeedGivesTheSameRun) {
     const std::string first = play();
     EXPECT_THAT(first, testing::HasSubstr("PLAYER_KILLED"));
     EXPECT_EQ(first, play());
+}
+
+// A monkey's failure is worth nothing unless it can be watched again.
+TEST(Replay, TheMonkeysMovesPlayTheSameGameAgain) {
+    const TempFolder folder;
+    const std::filesystem::path moves = folder.Path() / "moves.txt";
+    const auto play = [](const std::string& lines) {
+        std::ostringstream out;
+        Driver driver({.seed = 3, .date = Date{2026, 3, 10}}, out);
+        driver.Launch();
+        std::istringstream script(lines);
+        driver.Run(script, "monkey");
+        std::string events = out.str();
+        return events.substr(0, events.find("monkey "));
+    };
+    const std::string first = play(fmt::format("wait 2\nmonkey 40 {}\n", moves.string()));
+    std::ifstream file(moves);
+    const std::string again =
+        play("wait 2\n" + std::string(std::istreambuf_iterator<char>(file), {}));
+    EXPECT_THAT(first, testing::HasSubstr("MAIN_MENU_RETURN"));
+    EXPECT_EQ(first, again);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "drive/commands.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <fmt/ostream.h>
 
 #include "base/text.h"
 #include "drive/autopilot.h"
 #include "drive/driver.h"
 #include "drive/hand.h"
+#include "drive/monkey.h"
 #include "drive/words.h"
 #include "engine/scene/call.h"
 #include "engine/scene/template.h"
@@ -97,6 +101,13 @@ void PlaceAhead(Driver& driver, const Words& words) {
     scene.Find<EntitySpawner>(objects::kSpawnController)->PlaceEntity(row);
 }
 
+void PlayMonkey(Driver& driver, const Words& words) {
+    std::ofstream file;
+    if (words.Count() > 2) file.open(words[2]);
+    std::ostringstream unwritten;
+    Monkey(driver, words.Seconds(1), file.is_open() ? static_cast<std::ostream&>(file) : unwritten);
+}
+
 constexpr Command kCommands[] = {
     {"wait SECONDS", [](Driver& d, const Words& w) { d.Wait(w.Seconds(1)); }},
     {"until EVENT [SECONDS]", [](Driver& d, const Words& w) { d.Until(w[1], w.Seconds(2, 60)); }},
@@ -110,7 +121,7 @@ constexpr Command kCommands[] = {
     {"tilt G", Tilt},
     {"autopilot on|off", SwitchAutopilot},
     {"place TEMPLATE AHEAD [DATA]", PlaceAhead},
-    {"monkey SECONDS", [](Driver& d, const Words& w) { Monkey(d, w.Seconds(1)); }},
+    {"monkey SECONDS [FILE]", PlayMonkey},
     {"pref KEY VALUE", SetPreference},
     {"relaunch [YYYY-MM-DD]", Relaunch},
     {"call OBJECT CALL", CallMethod},

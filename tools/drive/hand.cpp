@@ -12,15 +12,6 @@ int FramesIn(float seconds) {
     return std::max(1, static_cast<int>(std::lround(seconds / Driver::kFrame)));
 }
 
-/// Mostly on something that listens, if there is such a thing.
-Vec2 RandomPoint(Driver& driver) {
-    for (int tries = 20;; --tries) {
-        const Vec2 point = driver.Rng().Range(kZero, Vec3(kDesignSize, 0));
-        if (tries == 0 || ListenerOf(HitTest(driver.GetScene(), FlipVertically(point))))
-            return point;
-    }
-}
-
 }  // namespace
 
 Vec2 Aim(Driver& driver, const std::string& target) {
@@ -75,27 +66,6 @@ void PressKey(Driver& driver, Key key, float seconds) {
     for (int frames = FramesIn(seconds); frames > 0; --frames) driver.Step();
     driver.GetApp().Feed().SetKey(key, false);
     driver.Step();
-}
-
-void Monkey(Driver& driver, float seconds) {
-    Random& random = driver.Rng();
-    const Clock& clock = driver.GetScene().Time();
-    for (const double end = clock.realNow + seconds; clock.realNow < end;) {
-        const float whim = random.Value();
-        const Vec2 point = RandomPoint(driver);
-        if (whim < 0.6f) {
-            Tap(driver, point);
-        } else if (whim < 0.75f) {
-            const Vec2 to = RandomPoint(driver);
-            Drag(driver, point, to, random.Range(0.05f, 0.5f));
-        } else if (whim < 0.9f) {
-            driver.GetApp().Feed().SetAcceleration(kRight * random.Range(-0.5f, 0.5f));
-        } else {
-            PressKey(driver, whim < 0.95f ? Key::Back : Key::Confirm, 0);
-        }
-        driver.Wait(random.Range(Driver::kFrame, 0.4f));
-    }
-    driver.GetApp().Feed().SetAcceleration(kZero);
 }
 
 }  // namespace klomb

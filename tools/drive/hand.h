@@ -19,7 +19,5 @@ void Release(Driver& driver);
 void Tap(Driver& driver, Vec2 point);
 void Drag(Driver& driver, Vec2 from, Vec2 to, float seconds);
 void PressKey(Driver& driver, Key key, float seconds);
-/// Random taps, drags, tilts and back keys.
-void Monkey(Driver& driver, float seconds);
 
 }  // namespace klomb

@@ -1,4 +1,6 @@
+#include "game/character/catalogue/character_loader.h"
 #include "game/core/events.h"
+#include "game/model/character_bundle_instance.h"
 #include "support/mission_fixture.h"
 
 namespace klomb {
@@ -49,6 +51,7 @@ TEST_F(MissionFixture, CompletesInOrderAndCollectsEachKindOfReward) {
                   3);
         if (!rewards.empty()) Play("tap RewardCloseButton; wait 1");
     }
+    EXPECT_THAT(Fired("GEMS_COLLECTED"), testing::Contains("30 4"));  // a mission's gems
     EXPECT_THAT(Fired("QUEUE_MISSION_COMPLETE"), testing::Contains("5"));
     EXPECT_EQ(Controller().GetNumberOfMissionsAwaitingCollection(), 1);
 }
@@ -75,6 +78,22 @@ TEST_F(MissionFixture, OnlyARewardedRefreshVideoDrawsTheDayAgain) {
     EXPECT_THAT(Controller().GetMissionList(0), testing::SizeIs(3));
     EXPECT_THAT(Fired("QUEUE_MISSION_COMPLETE"), testing::SizeIs(3));
     EXPECT_THAT(problems, IsEmpty());
+}
+
+// The store knows of an unlock before the catalogue's lists do, so a count that the last member
+// of a bundle reaches is reached then.
+TEST_F(MissionFixture, EveryCharacterOfABundleCountsAsItArrives) {
+    LaunchWith("");
+    const int owned = Characters(GetScene()).GetUnlockedSkinCount();
+    const auto members =
+        std::ssize(Characters(GetScene()).GetBundleFromRefName("bundle_party")->bundledCharacters);
+    ASSERT_GT(members, 1);
+    LaunchWith(Record("1|Full House", "2,other,-",
+                      fmt::format("charactersUnlocked,{}", owned + members), "onSkinUnlocked") +
+               Record("2|Hat Trick", "2,other,-", "_passMission", "onHatUnlocked"));
+    Events::GIVE_REWARD.FireEvent(RewardType::Bundle, "bundle_party");
+    driver.Step();
+    EXPECT_THAT(Fired("QUEUE_MISSION_COMPLETE"), ElementsAre("1", "0"));
 }
 
 }  // namespace

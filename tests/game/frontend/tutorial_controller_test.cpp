@@ -22,7 +22,7 @@ TEST_F(Tutorials, TheBoxTutorialWaitsForABoxAndShowsOnceAnInstallation) {
     Store().SaveMysteryBoxesCollected(1);
     BackInTheLobby();
     ASSERT_TRUE(BoxTutorialShown());
-    EXPECT_THAT(Fired("AUDIO_PLAY_SOUNDEFFECT"), testing::Contains("menuTutorialPrompt"));
+    EXPECT_THAT(Fired("AUDIO_PLAY_SOUNDEFFECT"), testing::Contains("menuTutorial"));
     Play("tap BoxTutorialButton; wait 0.2");
     EXPECT_FALSE(BoxTutorialShown());
 

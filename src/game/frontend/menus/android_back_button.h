@@ -45,6 +45,7 @@ public:
     /// returns to; a name that is not known changes nothing.
     void SetMenuState(std::string_view state);
     void GoBack();
+    MenuState GetMenuState() const { return _currentMenuState; }
     /// The screen that the reward screen covers.
     MenuState GetSavedRewardState() const { return _savedRewardState; }
     /// The reward screen has closed by its own button: the back key serves that screen again.

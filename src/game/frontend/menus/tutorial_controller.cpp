@@ -3,11 +3,13 @@
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/sounds.h"
+#include "game/frontend/missions/mission_controller.h"
 
 namespace klomb {
 
 void TutorialController::Describe(Schema<TutorialController>& schema) {
     schema.Field("doTestTutorials", &TutorialController::doTestTutorials);
+    schema.Required("missionsTutorialPanel", &TutorialController::missionsTutorialPanel);
     schema.Required("mysteryBoxTutorialPanel", &TutorialController::mysteryBoxTutorialPanel);
     schema.Field("mysteryBoxTutorialPanelMask", &TutorialController::mysteryBoxTutorialPanelMask);
     schema.Method("OnMenuReturn", &TutorialController::OnMenuReturn);
@@ -26,6 +28,7 @@ void TutorialController::Start() {
 }
 
 void TutorialController::OnMenuReturn() {
+    CheckMissions();
     CheckMysteryBoxes();
 }
 
@@ -35,10 +38,19 @@ void TutorialController::OnTutorialFinished() {
     OnMenuReturn();
 }
 
+void TutorialController::CheckMissions() {
+    if (Store().GetTutorialMissionPrompted() || _isShowingTutorial) return;
+    if (Missions(GetScene())->GetNumberOfMissionsAwaitingCollection() < 1) return;
+    PlaySound("menuTutorial");
+    Store().SaveTutorialMissionsPrompted(true);
+    missionsTutorialPanel->SetActive(true);
+    _isShowingTutorial = true;
+}
+
 void TutorialController::CheckMysteryBoxes() {
     if (Store().GetTutorialMBPrompted() || _isShowingTutorial) return;
     if (Store().GetCurrentMysteryBoxes() < 1) return;
-    PlaySound("menuTutorialPrompt");
+    PlaySound("menuTutorial");
     Store().SaveTutorialMysteryBoxPrompted(true);
     mysteryBoxTutorialPanel->SetActive(true);
     if (mysteryBoxTutorialPanelMask) mysteryBoxTutorialPanelMask->SetActive(true);

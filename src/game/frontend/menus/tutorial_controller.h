@@ -9,6 +9,7 @@ namespace klomb {
 class TutorialController final : public Component {
 public:
     bool doTestTutorials = false;  ///< forgets at start that they were ever shown
+    Ref<Object> missionsTutorialPanel;
     Ref<Object> mysteryBoxTutorialPanel;
     Ref<Object> mysteryBoxTutorialPanelMask;
 
@@ -16,6 +17,7 @@ public:
     void OnEnable() override;
     void Start() override;
 
+    /// The missions tutorial first, then the boxes'.
     void OnMenuReturn();
     /// The same checks, that many seconds later.
     void OnMenuReturnAfter(float checkDelay) { CallAfter("OnMenuReturn", checkDelay); }
@@ -25,6 +27,7 @@ public:
     bool IsShowingTutorial() const { return _isShowingTutorial; }
 
 private:
+    void CheckMissions();
     void CheckMysteryBoxes();
 
     bool _isShowingTutorial = false;

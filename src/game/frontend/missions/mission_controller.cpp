@@ -12,6 +12,7 @@
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/missions/check_periods.h"
+#include "game/frontend/missions/missions_ui.h"
 #include "game/frontend/rewards/gems_controller.h"
 #include "game/frontend/round/score.h"
 
@@ -30,6 +31,7 @@ void MissionController::Describe(Schema<MissionController>& schema) {
     schema.Field("gameTickWaitSeconds", &Self::gameTickWaitSeconds);
     schema.Field("dailyMissionsLoadCount", &Self::dailyMissionsLoadCount);
     schema.Field("rewardPanel", &Self::rewardPanel);
+    schema.Field("missionsUI", &Self::missionsUI);
     schema.Method("OnRoundTick", &Self::OnRoundTick);
     schema.Method("OnGameTick", &Self::OnGameTick);
 }
@@ -75,6 +77,7 @@ void MissionController::SetMissionsAfterLoading() {
     if (!std::exchange(_gameTickRunning, true)) {
         CallEvery("OnGameTick", gameTickWaitSeconds, gameTickWaitSeconds);
     }
+    if (missionsUI) missionsUI->Load(*this);
 }
 
 void MissionController::LoadDailyMissions() {

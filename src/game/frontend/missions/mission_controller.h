@@ -5,6 +5,7 @@
 
 #include "base/json.h"
 #include "game/core/boot_controller.h"
+#include "game/frontend/missions/check_periods.h"
 #include "game/model/enums.h"
 
 namespace klomb {
@@ -89,8 +90,6 @@ public:
 
 private:
     using Indices = std::vector<int>;
-    /// One a check period, in the order of `kCheckPeriods`.
-    static constexpr int kPeriodCount = 20;
 
     // Loading (mission_controller.cpp)
     void TakeReferences();
@@ -124,8 +123,12 @@ private:
                                      bool daily) const;
     void AwardCompletedMissions(const Indices& passed);
 
-    // Events and ticks (mission_tracking.cpp)
+    /// The refresh video has ended (mission_rewards.cpp).
     void AdEndHook(bool rewarded, AdSource source);
+    /// A failed answer leaves the screen with the missions it has, or none.
+    void OnAWSConnectionStatus(bool succeeded);
+
+    // Events and ticks (mission_tracking.cpp)
     void OnPlayerKilled();
     void OnRoundEnded();
     void OnControlStarted();
@@ -149,7 +152,7 @@ private:
     std::vector<Mission> _masterMissionsList;
     std::vector<Mission> _dailyMissionsList;  ///< the pool: every daily definition
     std::array<Indices, 6> _categoryLists;    ///< by screen tab
-    std::array<Indices, kPeriodCount> _checkPeriodLists;
+    std::array<Indices, kCheckPeriods.size()> _checkPeriodLists;  ///< as `kCheckPeriods`
     Indices _missionsAwaitingCollection;
 
     int _currentFloor = 0;

@@ -8,6 +8,7 @@
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
 #include "game/frontend/missions/mission_controller.h"
+#include "game/frontend/missions/missions_ui.h"
 
 namespace klomb {
 
@@ -25,27 +26,24 @@ void MissionController::CollectMission(int missionIndex) {
     GiveReward(missionIndex);
 }
 
-// The reward screen hears GIVE_REWARD only while it is active. A character or a hat is handed to
-// its loader, which shows the screen itself; Other hands over nothing and shows nothing.
+// The reward screen hears GIVE_REWARD only while it is active. A character or a hat goes to its
+// loader, which puts it up on that screen.
 void MissionController::GiveReward(int missionIndex) {
     const Mission mission = GetMission(missionIndex);
-    const auto show = [this] {
-        if (rewardPanel) rewardPanel->SetActive(true);
-    };
+    if (rewardPanel) rewardPanel->SetActive(true);
     switch (mission.rewardType) {
         case MissionReward::Gems:
-            show();
             Events::GIVE_REWARD.FireEvent(
                 RewardType::Gems, fmt::format("{},{}", mission.rewardData, gem_source::kMission));
             break;
         case MissionReward::MysteryBoxes:
-            show();
             Events::GIVE_REWARD.FireEvent(RewardType::MysteryBox, mission.rewardData);
             break;
         case MissionReward::Skin: _charSelector->UnlockCharacterCheck(mission.rewardData); break;
         case MissionReward::Hat: _hatSelector->UnlockHatCheck(mission.rewardData); break;
         case MissionReward::Other: break;
     }
+    if (missionsUI) missionsUI->ToggleNotificationBadgeCheck();
     std::erase(_missionsAwaitingCollection, missionIndex);
 }
 
@@ -62,6 +60,7 @@ void MissionController::AdEndHook(bool rewarded, AdSource source) {
 void MissionController::RefreshDailyMissions() {
     _doRefreshDailyMissions = true;
     Reload();
+    if (missionsUI) missionsUI->CategoryToggled(0);
 }
 
 void MissionController::RefreshDailyMissionsList() {
@@ -71,7 +70,8 @@ void MissionController::RefreshDailyMissionsList() {
 void MissionController::Reload() {
     const std::vector<Json> lastAnswer = _cloudMissions;
     Load();
-    if (overrideWithTextMissions) return;
+    // With no answer yet the load waits for one, as at boot.
+    if (overrideWithTextMissions || lastAnswer.empty()) return;
     for (const Json& mission : lastAnswer) ParseCloudMission(mission);
     CloudMissionsPostload();
 }

@@ -7,7 +7,7 @@
 //   deathTrap,%0.%1
 //   onTrapKillLogged
 //   -,true
-//   randTrap|#rand/1,2
+//   randTrap|#rand/1,4
 
 #include <fmt/format.h>
 
@@ -44,8 +44,8 @@ std::optional<MissionController::Mission> MissionController::ReadTextRecord(
         if (line.ends_with('\r')) line.pop_back();
     }
     const auto reject = [&](std::string_view problem) {
-        LogWarning(fmt::format("Mission record \"{}\" left out: {}",
-                               Trim(lines.at(1 % lines.size())), problem));
+        const std::string_view first = lines.size() > 1 ? lines[1] : lines[0];
+        LogWarning(fmt::format("Mission record \"{}\" left out: {}", Trim(first), problem));
         return std::nullopt;
     };
     if (std::ssize(lines) < kRecordLines) return reject("it has fewer than seven lines");

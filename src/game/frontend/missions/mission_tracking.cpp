@@ -3,6 +3,7 @@
 
 #include "game/core/events.h"
 #include "game/frontend/missions/mission_controller.h"
+#include "game/frontend/missions/missions_ui.h"
 
 namespace klomb {
 namespace {
@@ -16,6 +17,7 @@ void MissionController::Subscribe() {
     Listen(Events::LOAD_1_SCRIPTS, this, &Self::Load);
     Listen(Events::DAILY_MISSIONS_RESET, this, &Self::OnDailyMissionsReset);
     Listen(Events::AD_END, this, &Self::AdEndHook);
+    Listen(Events::AWS_CONNECTION_STATUS, this, &Self::OnAWSConnectionStatus);
     Listen(Events::PLAYER_KILLED, this, &Self::OnPlayerKilled);
     Listen(Events::ROUND_ENDED, this, &Self::OnRoundEnded);
     Listen(Events::CHARACTER_UNLOCKED, this, &Self::OnSkinUnlocked);
@@ -29,6 +31,10 @@ void MissionController::Subscribe() {
     Listen(Events::LUNGE_RESET, this, &Self::OnLungeReset);
     Listen(Events::MYSTERY_BOX_OPENED, this, &Self::OnMysteryBoxOpened);
     Listen(Events::GIF_SHARED, this, &Self::OnGifShare);
+}
+
+void MissionController::OnAWSConnectionStatus(bool succeeded) {
+    if (!succeeded && missionsUI) missionsUI->Load(*this);
 }
 
 void MissionController::OnPlayerKilled() {
