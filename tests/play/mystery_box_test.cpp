@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/rewards/mystery_box_spawner.h"
+#include "game/frontend/rewards/trunk_drag_me.h"
 #include "support/play_fixture.h"
 
 namespace klomb {
@@ -20,7 +21,7 @@ protected:
     void EnterRoom() { Play("wait 3; tap BoxesButton; wait 1"); }
     /// Drops a box, and taps the gift until it bursts; the reward screen then shows its prize.
     void OpenBox() {
-        Play("tap DropBoxButton; wait 1.1");
+        Play("drag BoxIcon Trunk; wait 1.1");
         const int taps = Spawner().GetTapsToOpenRemaining();
         for (int tap = 0; tap <= taps; ++tap) Play("tap TapZone");
         EXPECT_FALSE(Shown("TapZone"));
@@ -43,7 +44,7 @@ TEST_F(MysteryBox, ABoxCostsAThousandGemsAndIsRefusedToAShortWallet) {
         EXPECT_EQ(Shown("NotEnoughBoxGems"), refused);
         EXPECT_EQ(Stored("GEMS_current"), gemsAfter);
         EXPECT_EQ(Stored("BOX_current"), boxesAfter);
-        EXPECT_EQ(GetScene().Find<Button>("DropBoxButton")->interactable, boxesAfter > 0);
+        EXPECT_EQ(GetScene().Find<TrunkDragMe>("BoxIcon")->IsEnabled(), boxesAfter > 0);
     }
 }
 
@@ -72,7 +73,7 @@ TEST_F(MysteryBox, TappingTheDroppedGiftOpenGrantsItsPrizeAndUsesTheBoxUp) {
 TEST_F(MysteryBox, AGiftLeftUnopenedComesBackWithItsRarityAfterARelaunch) {
     Prefs().SetInt("BOX_current", 1);
     EnterRoom();
-    Play("tap DropBoxButton");
+    Play("drag BoxIcon Trunk");
     const int rarity = Spawner().GetCurrentGiftRarity();
     EXPECT_EQ(Stored("BOX_spawnedCurrentCache"), rarity);
 
