@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/rewards/mystery_box_spawner.h"
@@ -87,6 +88,26 @@ TEST_F(MysteryBox, ADropThatNoDragOfTheBoxStagedDoesNothing) {
     EXPECT_TRUE(Spawner().GetSpawnedGift());
     EXPECT_FALSE(Shown("DropZone"));
     EXPECT_FALSE(trunk.IsBoxStaged());
+}
+
+// While the box is dragged a small copy of it follows the finger, letting the trunk below it take
+// the drop, and the trunk lights up under it.
+TEST_F(MysteryBox, ADraggedBoxLightsUpTheTrunkAndDropsAGiftThere) {
+    Prefs().SetInt("BOX_current", 1);
+    EnterRoom();
+    const Image& glow = *GetScene().Find<Image>("Glow");
+    const Color normal = glow.color;
+    Play("hold BoxIcon; wait 0.1; hold 360,900; wait 0.1; hold Trunk; wait 0.1");
+    const Ref<Object> icon = GetScene().Find<TrunkDragMe>("BoxIcon")->DraggingIcon();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->name, "icon");
+    EXPECT_FLOAT_EQ(icon->LocalScale().x, 0.4f);
+    EXPECT_NE(glow.color, normal);
+    Play("release; wait 0.1");
+    EXPECT_FALSE(icon);
+    EXPECT_EQ(glow.color, normal);
+    EXPECT_TRUE(Spawner().GetSpawnedGift());
+    EXPECT_TRUE(GetScene().Find("Smoke Puff"));
 }
 
 // Each tap sounds a step higher; the gift opens on the tap after the drawn number.
