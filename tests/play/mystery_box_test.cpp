@@ -110,6 +110,19 @@ TEST_F(MysteryBox, ADraggedBoxLightsUpTheTrunkAndDropsAGiftThere) {
     EXPECT_TRUE(GetScene().Find("Smoke Puff"));
 }
 
+// The note on the panel follows the finger while it is held, and springs back when let go.
+TEST_F(MysteryBox, TheBreakNoteFollowsTheFingerAndSpringsBack) {
+    EnterRoom();
+    const Object& note = *GetScene().Find("BreakNote");
+    const Vec3 rest = note.Position();
+    // Pressed in its middle and moved to 200,300 from the top left, which is 980 up.
+    Play("hold BreakNote; wait 0.1; hold 200,300; wait 0.1");
+    EXPECT_NEAR(note.Position().x, 200, 1);
+    EXPECT_NEAR(note.Position().y, 980, 1);
+    Play("release; wait 0.1");
+    EXPECT_EQ(note.Position(), rest);
+}
+
 // Each tap sounds a step higher; the gift opens on the tap after the drawn number.
 TEST_F(MysteryBox, ALegendaryGiftDrawnWithSixTapsOpensOnTheSeventh) {
     Prefs().SetInt("BOX_current", 1);
