@@ -1,10 +1,11 @@
 #include "game/frontend/rewards/mystery_box_controller.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/events.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_data_controller.h"
+#include "game/frontend/rewards/trunk_drag_me.h"
 
 namespace klomb {
 
@@ -36,7 +37,11 @@ bool MysteryBoxController::GetDoesHaveEnoughGemsForMB() const {
 void MysteryBoxController::ShowCount() {
     for (const Ref<Text>& text : boxAmountTexts) text->text = std::to_string(_currentBoxesAmount);
     if (mainMenuGiftCount) mainMenuGiftCount->SetActive(_currentBoxesAmount > 0);
-    if (giftIcon) giftIcon->interactable = _currentBoxesAmount > 0;
+    if (!giftIcon) return;
+    const bool held = _currentBoxesAmount > 0;
+    if (const Ref<Image> picture = giftIcon->Get<Image>())
+        picture->material = held ? Asset<Material>() : Tuning().spriteGreyscaleMaterial;
+    if (const Ref<TrunkDragMe> drag = giftIcon->Get<TrunkDragMe>()) drag->SetEnabled(held);
 }
 
 }  // namespace klomb

@@ -4,14 +4,13 @@
 
 namespace klomb {
 
-class Button;
 class Text;
 
 /// Keeps the count of mystery boxes held, and shows it wherever the game does.
 class MysteryBoxController final : public Component {
 public:
-    Ref<Button> giftIcon;           ///< the break room's box, grey and idle while none is held
-    Ref<Object> mainMenuGiftCount;  ///< the menu's badge, shown while a box is held
+    Ref<Object> giftIcon;  ///< the break room's box to drag, grey and still while none is held
+    Ref<Object> mainMenuGiftCount;          ///< the menu's badge, shown while a box is held
     std::vector<Ref<Text>> boxAmountTexts;  ///< each shows the count
 
     static void Describe(Schema<MysteryBoxController>& schema);
