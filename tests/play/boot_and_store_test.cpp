@@ -95,6 +95,7 @@ TEST_F(BootAndStore, SoundsEachMomentOfTheRound) {
                              "doorSlam", "newDoorReached",
                              "missionComplete",                  // 100 m: the first mission
                              "doorSlam", "newDoorReached",
+                             "missionComplete",                  // struck down: the first incident
                              "skinDeath", "gameOver", "scoreRollFinish", "newHighScore",
                              "restartSplashScreen",              // home
                              "menuTutorial",                     // and it waits to be collected

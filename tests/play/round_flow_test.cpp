@@ -63,7 +63,8 @@ TEST_F(RoundFlow, GoesFromBootThroughARestartAndHomeByKeysAlone) {
         "wait 1; key Confirm; until AUDIO_TALLY_END; wait 0.5; key Confirm; until CONTROL_STARTED");
     StrikeDown();
     Play("wait 1; key Confirm; until AUDIO_TALLY_END; wait 0.5; back; until MAIN_MENU_RETURN");
-    Play("back; wait 1; key Confirm; wait 1");
+    // The first incident is a mission done, whose tutorial takes the first key at home.
+    Play("key Confirm; wait 0.5; back; wait 1; key Confirm; wait 1");
 
     EXPECT_THAT(
         Phases(),

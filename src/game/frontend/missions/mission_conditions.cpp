@@ -73,20 +73,20 @@ std::string MissionController::DrawConditionalValues(std::string_view keys) {
     for (const std::string& entry : Split(keys, '|')) {
         if (IsRange(entry)) {
             const std::optional<Range> range = ParseRange(entry);  // read before
-            int value = Rng().Int(range->minimum, range->maximum);
+            int value = _random->Int(range->minimum, range->maximum);
             if (range->kind == "#randRound" && value % 5 != 0) {
                 const int down = value - value % 5;
-                value = Rng().Value() < 0.5f ? down + 5 : down;
+                value = _random->Value() < 0.5f ? down + 5 : down;
             }
             values.push_back(std::to_string(value));
         } else if (entry == "charUnlocked" && _charSelector &&
                    !_charSelector->GetAllUnlockedSkins().empty()) {
-            values.push_back(_charSelector->GetRandomUnlockedSkin().refName);
+            values.push_back(_random->Pick(_charSelector->GetAllUnlockedSkins())->refName);
         } else if (entry == "hatUnlocked" && _hatSelector &&
                    !_hatSelector->GetAllUnlockedHats().empty()) {
-            values.push_back(_hatSelector->GetRandomUnlockedHat().refName);
+            values.push_back(_random->Pick(_hatSelector->GetAllUnlockedHats())->refName);
         } else if (entry == "randTrap") {
-            values.emplace_back(EnumName(EntityTrap::GetRandomTrapType(Rng())));
+            values.emplace_back(EnumName(EntityTrap::GetRandomTrapType(*_random)));
         }
     }
     return fmt::format("{}", fmt::join(values, ","));

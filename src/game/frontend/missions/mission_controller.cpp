@@ -17,6 +17,11 @@
 #include "game/frontend/round/score.h"
 
 namespace klomb {
+namespace {
+
+constexpr uint64_t kOwnStream = 0x6d697373696f6e73;  // "missions"
+
+}  // namespace
 
 Ref<MissionController> Missions(const Scene& scene) {
     return scene.Find<MissionController>(objects::kMissionsController);
@@ -37,6 +42,8 @@ void MissionController::Describe(Schema<MissionController>& schema) {
 }
 
 void MissionController::Load() {
+    // Seeded from a copy of the scene's, which is left as it was.
+    if (!_random) _random.emplace(Random(Rng()).Next() ^ kOwnStream);
     TakeReferences();
     ClearLists();
     if (!overrideWithTextMissions) {
@@ -97,7 +104,7 @@ void MissionController::LoadDailyMissions() {
     const int pool = std::ssize(_dailyMissionsList);
     Indices drawn;
     while (std::ssize(drawn) < std::min(dailyMissionsLoadCount, pool)) {
-        const int position = Rng().Int(0, pool);
+        const int position = _random->Int(0, pool);
         if (std::ranges::find(drawn, position) == drawn.end()) drawn.push_back(position);
     }
     std::string ids;

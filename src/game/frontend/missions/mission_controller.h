@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/json.h"
+#include "base/random.h"
 #include "game/core/boot_controller.h"
 #include "game/frontend/missions/check_periods.h"
 #include "game/model/enums.h"
@@ -162,6 +163,8 @@ private:
     bool _missionsHaveLoaded = false;
     bool _gameTickRunning = false;
     std::vector<Json> _cloudMissions;  ///< the last answer's, read again by a refresh
+    /// Draws of their own, so that what the missions draw never changes what the office draws.
+    std::optional<Random> _random;
     std::string _currentCondKeys = "NULL";
     std::string _currentCondData = "NULL";
 };
