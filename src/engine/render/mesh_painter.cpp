@@ -86,6 +86,9 @@ void MeshPainter::Paint(const Snapshot& snapshot, const ViewCanvas& canvas, Blen
     const ShadowFit fit = ShadowFit::To(snapshot.view, snapshot.keyDirection, kShadowTexels);
     SetDrawMode(DrawMode::Solid);
     if (snapshot.shadows) PaintShadows(snapshot, fit);
+    // A software renderer holds the first lit mesh until the map is drawn, and waiting for it
+    // here, before the view is cleared, costs less than that hold.
+    if (snapshot.shadows && canvas.GetQuality() == Quality::Thrifty) glFinish();
 
     std::vector<const Snapshot::Item*> solids;
     for (const Snapshot::Item& item : snapshot.items) {
