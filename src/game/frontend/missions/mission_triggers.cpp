@@ -67,8 +67,9 @@ bool MissionController::CHECKDispatcher(const Mission& mission) const {
             result = true;
             continue;
         }
+        // A view of the stored text: the two branches of a conditional would make a temporary.
         const std::string_view requirement =
-            i < mission.triggerReqs.size() ? mission.triggerReqs[i] : "";
+            i < mission.triggerReqs.size() ? std::string_view(mission.triggerReqs[i]) : "";
         const std::optional<bool> holds = CheckTrigger(key, requirement, daily);
         result = holds.value_or(false) && result;
     }
