@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/json.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/core/save_data_controller.h"
 #include "game/online/leader_board_controller.h"
@@ -118,6 +119,21 @@ TEST_F(Boards, TheButtonOpensTheBoardsAndTheBackKeyLeavesThemHavingLoggedTheVisi
     Play("back; wait 0.5");
     EXPECT_FALSE(BoardShown());
     EXPECT_EQ(Store().GetUIScreenVisits(2), 2);
+}
+
+TEST_F(Boards, TakesTheGuestsRecordFromTheCloudsAnswerAndPassesOverAWrongKind) {
+    Play("until LOAD_COMPLETE_START_GAME");
+    EXPECT_EQ(Store().GetScoreZedrikHigh(), 0);
+    for (const auto& [answer, metres] : std::initializer_list<std::pair<std::string_view, float>>{
+             {R"({"score": 512.5})", 512.5f},
+             {R"({"score": "9000"})", 512.5f},
+             {R"({"score": 1e60, "other": 3})", 512.5f},
+             {R"([{"score": 7}])", 512.5f},
+             {R"({"score": 1, "score": 2})", 2},  // the last one counts
+         }) {
+        Controller().ParseZedrikScore(Json::Parse(answer, "answer"));
+        EXPECT_EQ(Store().GetScoreZedrikHigh(), metres) << answer;
+    }
 }
 
 TEST_F(Boards, SignedOutTheFirstPressSignsInAndOnlyTheNextOpensTheBoards) {
