@@ -142,22 +142,33 @@ void LocalGamesService::LoadScores(std::string_view board, int count, ScoresAnsw
 
 void LocalGamesService::Open() {
     if (_database) return;
-    const int opened = sqlite3_open(_path.c_str(), &_database);
-    if (opened != SQLITE_OK) {
-        sqlite3_close(std::exchange(_database, nullptr));
-        throw std::runtime_error(fmt::format("{}: cannot be opened", _path.string()));
-    }
     try {
-        Execute(
-            "PRAGMA synchronous=FULL;"
-            "CREATE TABLE IF NOT EXISTS player("
-            "  id TEXT PRIMARY KEY, name TEXT NOT NULL, signedIn INTEGER NOT NULL);"
-            "CREATE TABLE IF NOT EXISTS scores("
-            "  board TEXT NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,"
-            "  PRIMARY KEY(board, player))");
+        OpenFile();
+    } catch (const Damaged& error) {
+        // The boards are a copy of what the store remembers, so an unreadable file is set
+        // aside and they begin again.
+        LogWarning(fmt::format("{}; the boards begin again", error.what()));
+        sqlite3_close(std::exchange(_database, nullptr));
+        std::error_code ignored;
+        std::filesystem::rename(_path, _path.string() + ".unreadable", ignored);
+        OpenFile();
     } catch (const std::runtime_error&) {
         sqlite3_close(std::exchange(_database, nullptr));
         throw;
+    }
+}
+
+void LocalGamesService::OpenFile() {
+    Check(sqlite3_open(_path.c_str(), &_database));
+    Execute(
+        "PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS player("
+        "  id TEXT PRIMARY KEY, name TEXT NOT NULL, signedIn INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS scores("
+        "  board TEXT NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,"
+        "  PRIMARY KEY(board, player))");
+    if (Statement check(*this, "PRAGMA quick_check"); !check.Step() || check.Text(0) != "ok") {
+        throw Damaged(fmt::format("{}: damaged", _path.string()));
     }
 }
 
@@ -166,8 +177,13 @@ void LocalGamesService::Execute(const char* sql) {
 }
 
 void LocalGamesService::Check(int result) const {
-    if (result == SQLITE_OK) return;
-    throw std::runtime_error(fmt::format("{}: {}", _path.string(), sqlite3_errmsg(_database)));
+    const std::string reason = fmt::format("{}: {}", _path.string(), sqlite3_errmsg(_database));
+    switch (result) {
+        case SQLITE_OK: return;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: throw Damaged(reason);
+        default: throw std::runtime_error(reason);
+    }
 }
 
 }  // namespace klomb

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/games_service.h"
 
@@ -33,9 +34,14 @@ public:
 
 private:
     class Statement;
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     bool SignInAs(bool asked);
+    /// Opens the file, or another in place of one that cannot be read.
     void Open();
+    void OpenFile();
     void Execute(const char* sql);
     void Check(int result) const;
 

@@ -1,6 +1,10 @@
 #include "platform/local_games_service.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
+
+#include "base/log.h"
 
 #include "platform/temp_folder.h"
 
@@ -34,6 +38,7 @@ protected:
     }
 
     TempFolder folder;
+    LogCapture quiet{[](LogLevel, std::string_view) {}};
 };
 
 TEST_F(LocalGamesServiceTest, KeepsThePlayersBestOnEachBoardAcrossLaunches) {
@@ -77,6 +82,18 @@ TEST_F(LocalGamesServiceTest, ASignOutHoldsOverARelaunchUntilThePlayerSignsInAga
     ASSERT_TRUE(answer);
     EXPECT_EQ(games.PlayerId(), player);
     EXPECT_THAT(Best(games, "run"), ElementsAre(Line(1, 42)));
+}
+
+TEST_F(LocalGamesServiceTest, SetsAnUnreadableFileAsideAndBeginsAgain) {
+    for (const std::string& bytes :
+         {std::string(4096, 'x'), std::string("SQLite format 3\0", 16)}) {
+        std::ofstream(folder.Path() / "boards.db", std::ios::binary | std::ios::trunc) << bytes;
+        LocalGamesService games(folder.Path());
+        ASSERT_TRUE(SignInSilently(games));
+        EXPECT_TRUE(Report(games, "run", 12));
+        EXPECT_THAT(Best(games, "run"), ElementsAre(Line(1, 12)));
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "boards.db.unreadable"));
+    }
 }
 
 }  // namespace
