@@ -11,6 +11,7 @@ namespace klomb {
 
 App::App(const Options& options)
     : _preferences(options.dataFolder),
+      _games(options.dataFolder),
       _content(options.contentFolder),
       _engine(_content, options.seed) {
     _device.dataFolder = options.dataFolder;
@@ -23,6 +24,7 @@ App::App(const Options& options)
     Scene& scene = GetScene();
     scene.Provide(_device);
     scene.Provide(_preferences);
+    scene.Provide<GamesService>(_games);
     scene.Provide(_input);
 }
 

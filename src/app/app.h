@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/engine.h"
 #include "platform/input_feed.h"
+#include "platform/local_games_service.h"
 #include "platform/preferences.h"
 
 namespace klomb {
@@ -32,6 +33,7 @@ private:
 
     Device _device;
     Preferences _preferences;
+    LocalGamesService _games;
     InputFeed _feed;
     Input _input;
     Content _content;

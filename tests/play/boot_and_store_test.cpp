@@ -118,7 +118,10 @@ TEST_F(BootAndStore, KeepsTheKeysOfAFirstLaunchARoundAndANewDay) {
     Values firstLaunch = Saved();
     const float giftInterval = At<float>(firstLaunch, "GIFT_timeBetweenNext");
     EXPECT_TRUE(giftInterval >= 1000 && giftInterval <= 3200) << giftInterval;
+    const std::string install = At<std::string>(firstLaunch, "INSTALL_ID");
+    EXPECT_EQ(install.size(), 36u) << install;
     EXPECT_EQ(firstLaunch, (Values{{"GIFT_timeBetweenNext", giftInterval},
+                                   {"INSTALL_ID", install},
                                    {"MASTER_FirstPlay", "Y"},
                                    {"MISS_dayKey", 10},
                                    {"OTH_currentGameVersion", std::string(Device::AppVersion())},
@@ -128,7 +131,8 @@ TEST_F(BootAndStore, KeepsTheKeysOfAFirstLaunchARoundAndANewDay) {
                                    {"SETT_goreEnabled", 1},
                                    {"SETT_tiltMode", "LR"},
                                    {"SETT_tiltSensitivity", 40.0f},
-                                   {"STATS_AppBootCount", 1}}));
+                                   {"STATS_AppBootCount", 1},
+                                   {"hasInit", 1}}));
 
     PlayARound();
     const Values round = Saved();

@@ -8,6 +8,7 @@
 #include "game/core/scene_objects.h"
 #include "game/frontend/rewards/mystery_box_reward.h"
 #include "game/model/entities.h"
+#include "game/online/leader_board_controller.h"
 #include "platform/device.h"
 
 namespace klomb {
@@ -85,6 +86,9 @@ void SaveDataController::SaveRoundScore(float score, Skin skin) {
     Saved().Add(kScoreTotal, score);
     Saved().Add(kDayScore, score);
     Saved().Add(kSkinScoreTotal, score, skin);
+    if (LeaderBoardController* boards = Leaderboards()) {
+        boards->Post({.sScoreFloat = GetScoreSkinCumulative(skin), .sBoardID = 1});
+    }
 }
 
 bool SaveDataController::SaveHighScoreIfApplicable(float score, Skin skin) {
@@ -99,12 +103,16 @@ bool SaveDataController::SaveHighScoreIfApplicable(float score, Skin skin) {
         Saved().Add(kOverallBroken, 1);
         Saved().Set(kBestScore, score);
         Saved().Set(kBestScoreSkin, skin.refName);
+        if (LeaderBoardController* boards = Leaderboards()) {
+            boards->Post({.sScoreFloat = score, .sBoardID = 0});
+        }
     }
     return isSkinBest;
 }
 
 float SaveDataController::GetScoreZedrikHigh() const {
-    return 0;
+    const LeaderBoardController* boards = Leaderboards();
+    return boards ? boards->zedrikScore : 0;
 }
 
 void SaveDataController::SaveTrapKill(Name trap, Skin skin) {

@@ -1,9 +1,11 @@
 #include "game/game.h"
+#include "game/online/leader_board_controller.h"
+#include "game/online/leaderboards_ui.h"
 
 namespace klomb {
 
 void RegisterOnline(Registry& types) {
-    types.Add<>();
+    types.Add<LeaderBoardController, LeaderboardsUI>();
 }
 
 }  // namespace klomb

@@ -20,6 +20,7 @@ void AndroidBackButton::Describe(Schema<AndroidBackButton>& schema) {
     schema.Field("bonusGemsButton", &AndroidBackButton::bonusGemsButton);
     schema.Field("rewardCloseButton", &AndroidBackButton::rewardCloseButton);
     schema.Field("statsBackButton", &AndroidBackButton::statsBackButton);
+    schema.Field("leaderboardsBackButton", &AndroidBackButton::leaderboardsBackButton);
     schema.Method("SetMenuState", &AndroidBackButton::SetMenuState);
 }
 
@@ -43,6 +44,7 @@ void AndroidBackButton::SetMenuState(std::string_view state) {
         {"bonGems", DoubleGemsPrompt},
         {"reward", RewardScreen},
         {"stats", Stats},
+        {"boards", Leaderboards},
     };
     const auto named = kStates.find(state);
     if (named == kStates.end()) return;
@@ -62,6 +64,7 @@ void AndroidBackButton::GoBack() {
         case ContinuePrompt: return continueNoButton->Click();
         case DoubleGemsPrompt: return bonusGemsButton->Click();
         case Stats: return statsBackButton->Click();
+        case Leaderboards: return leaderboardsBackButton->Click();
         case RewardScreen:
             rewardCloseButton->Click();
             _currentMenuState = _savedRewardState;

@@ -25,6 +25,7 @@ public:
         DoubleGemsPrompt,
         BonusBoxPrompt,
         Stats,
+        Leaderboards,
     };
 
     Ref<Button> settMainBackButton;
@@ -37,6 +38,7 @@ public:
     Ref<Button> bonusGemsButton;
     Ref<Button> rewardCloseButton;
     Ref<Button> statsBackButton;
+    Ref<Button> leaderboardsBackButton;
 
     static void Describe(Schema<AndroidBackButton>& schema);
     void Update() override;
