@@ -38,7 +38,7 @@ public:
     void Cancel();
 
 private:
-    static constexpr int kMappedBits = 14;  ///< remembered colours: 16 384
+    static constexpr int kMappedBits = 16;  ///< remembered colours: 65 536
 
     void Write(const std::vector<std::uint8_t>& bytes);
 

@@ -39,19 +39,22 @@ constexpr int kPrimes[] = {499, 491, 487, 503};
 NeuQuant::NeuQuant(std::span<const std::uint8_t> rgb, int sampleFactor)
     : _rgb(rgb), _sampleFactor(std::clamp(sampleFactor, 1, 100)) {
     for (int i = 0; i < kNetSize; ++i) {
-        const int grey = (i << (kNetBiasShift + 8)) / kNetSize;
-        _network[i] = {grey, grey, grey, i};
+        _r[i] = _g[i] = _b[i] = (i << (kNetBiasShift + 8)) / kNetSize;
         _frequency[i] = kIntBias / kNetSize;
         _bias[i] = 0;
     }
+    // Far from every colour, and with no frequency its bias never moves.
+    _r[kNetSize] = _g[kNetSize] = _b[kNetSize] = 1 << 20;
+    _frequency[kNetSize] = 0;
+    _bias[kNetSize] = 0;
 }
 
 void NeuQuant::Process() {
     Learn();
-    for (Neuron& neuron : _network) {
-        neuron.r = std::clamp(neuron.r >> kNetBiasShift, 0, 255);
-        neuron.g = std::clamp(neuron.g >> kNetBiasShift, 0, 255);
-        neuron.b = std::clamp(neuron.b >> kNetBiasShift, 0, 255);
+    for (int i = 0; i < kNetSize; ++i) {
+        _network[i] = {std::clamp(_r[i] >> kNetBiasShift, 0, 255),
+                       std::clamp(_g[i] >> kNetBiasShift, 0, 255),
+                       std::clamp(_b[i] >> kNetBiasShift, 0, 255), i};
     }
     BuildIndex();
 }
@@ -117,51 +120,46 @@ void NeuQuant::Learn() {
 // The winner is the nearest neuron after a bias against those that win often, so that every
 // neuron comes to stand for about as many pixels. Frequencies and biases are updated alongside.
 int NeuQuant::Contest(int r, int g, int b) {
-    int bestDistance = std::numeric_limits<int>::max();
-    int bestBiasDistance = bestDistance;
-    int best = 0;
-    int bestBiased = 0;
-    for (int i = 0; i < kNetSize; ++i) {
-        const Neuron& n = _network[i];
-        const int distance = std::abs(n.r - r) + std::abs(n.g - g) + std::abs(n.b - b);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = i;
-        }
-        const int biasDistance = distance - (_bias[i] >> (kIntBiasShift - kNetBiasShift));
-        if (biasDistance < bestBiasDistance) {
-            bestBiasDistance = biasDistance;
-            bestBiased = i;
-        }
+    // Each lane on its own first, which the compiler turns into vector code...
+    for (int i = 0; i < kLanes; ++i) {
+        const int distance = std::abs(_r[i] - r) + std::abs(_g[i] - g) + std::abs(_b[i] - b);
+        _distance[i] = distance;
+        _biasDistance[i] = distance - (_bias[i] >> (kIntBiasShift - kNetBiasShift));
         const int betaFrequency = _frequency[i] >> kBetaShift;
         _frequency[i] -= betaFrequency;
         _bias[i] += betaFrequency << kGammaShift;
     }
+    // ...then the first of the nearest, as a plain search would find it.
+    const auto first = [](const Column<int>& values) {
+        int least = std::numeric_limits<int>::max();
+        for (const int value : values) least = std::min(least, value);
+        return static_cast<int>(std::ranges::find(values, least) - values.begin());
+    };
+    const int best = first(_distance);
     _frequency[best] += kBeta;
     _bias[best] -= kBetaGamma;
-    return bestBiased;
+    return first(_biasDistance);
 }
 
 void NeuQuant::AlterSingle(int alpha, int i, int r, int g, int b) {
-    Neuron& n = _network[i];
-    n.r -= alpha * (n.r - r) / kInitialAlpha;
-    n.g -= alpha * (n.g - g) / kInitialAlpha;
-    n.b -= alpha * (n.b - b) / kInitialAlpha;
+    _r[i] -= alpha * (_r[i] - r) / kInitialAlpha;
+    _g[i] -= alpha * (_g[i] - g) / kInitialAlpha;
+    _b[i] -= alpha * (_b[i] - b) / kInitialAlpha;
 }
 
 // Pulls the neighbours on both sides towards the colour, less the farther they are.
 void NeuQuant::AlterNeighbours(int radius, int i, int r, int g, int b) {
     const int low = std::max(i - radius, -1);
     const int high = std::min(i + radius, kNetSize);
-    const auto pull = [&](Neuron& n, int power) {
-        n.r -= power * (n.r - r) / kAlphaRadBias;
-        n.g -= power * (n.g - g) / kAlphaRadBias;
-        n.b -= power * (n.b - b) / kAlphaRadBias;
+    const auto pull = [&](int n, int power) {
+        _r[n] -= power * (_r[n] - r) / kAlphaRadBias;
+        _g[n] -= power * (_g[n] - g) / kAlphaRadBias;
+        _b[n] -= power * (_b[n] - b) / kAlphaRadBias;
     };
     for (int up = i + 1, down = i - 1, distance = 1; up < high || down > low; ++distance) {
         const int power = _radiusPower[distance];
-        if (up < high) pull(_network[up++], power);
-        if (down > low) pull(_network[down--], power);
+        if (up < high) pull(up++, power);
+        if (down > low) pull(down--, power);
     }
 }
 

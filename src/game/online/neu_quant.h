@@ -37,13 +37,21 @@ private:
     void AlterNeighbours(int radius, int i, int r, int g, int b);
     void BuildIndex();
 
+    // While learning, the neurons are kept a channel an array, biased, with one more that never
+    // wins, so that the contest runs over a whole number of vector lanes.
+    static constexpr int kLanes = kNetSize + 1;
+    template <typename T>
+    using Column = std::array<T, kLanes>;
+
     std::span<const std::uint8_t> _rgb;
     int _sampleFactor;
-    std::array<Neuron, kNetSize> _network;  ///< biased, then plain colours sorted by green
-    std::array<int, kNetSize> _frequency;
-    std::array<int, kNetSize> _bias;
-    std::array<int, 256> _greenIndex{};  ///< where the search for a green value starts
-    std::array<int, 32> _radiusPower{};  ///< a neighbour's share of a step, by distance
+    Column<int> _r, _g, _b;
+    Column<int> _frequency;
+    Column<int> _bias;
+    Column<int> _distance, _biasDistance;   ///< the contest's scratch
+    std::array<Neuron, kNetSize> _network;  ///< the learned colours, sorted by green
+    std::array<int, 256> _greenIndex{};     ///< where the search for a green value starts
+    std::array<int, 32> _radiusPower{};     ///< a neighbour's share of a step, by distance
 };
 
 }  // namespace klomb
