@@ -1,7 +1,10 @@
 #include "drive/commands.h"
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <fmt/ostream.h>
 
@@ -17,6 +20,7 @@
 #include "game/character/catalogue/character_loader.h"
 #include "game/core/scene_objects.h"
 #include "game/level/entity_spawner.h"
+#include "game/online/worker.h"
 
 namespace klomb {
 namespace {
@@ -108,6 +112,35 @@ void PlayMonkey(Driver& driver, const Words& words) {
     Monkey(driver, words.Seconds(1), file.is_open() ? static_cast<std::ostream&>(file) : unwritten);
 }
 
+// Films the next 90 pictures of 300 x 300, one every second frame as the replay camera does,
+// then encodes them on the replay's worker and says how long that took.
+void FilmGif(Driver& driver, const Words& words) {
+    constexpr int kFrames = 90;
+    constexpr glm::ivec2 kSize{300, 300};
+    const int quality = words.Count() > 2 ? static_cast<int>(words.Number(2)) : 25;
+    std::vector<GifFrame> frames;
+    for (int i = 0; i < kFrames; ++i) {
+        Pixels picture = driver.Shoot(kSize);
+        frames.push_back({picture.width, picture.height, std::move(picture.data)});
+        driver.Step();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processor = std::clock();
+    Worker worker(std::move(frames), words[1], quality, nullptr, nullptr);
+    worker.Start();
+    while (worker.Result() == Worker::Outcome::Working) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    if (worker.Result() != Worker::Outcome::Saved)
+        throw std::runtime_error("cannot write " + words[1]);
+    fmt::print(driver.Out(),
+               "gif {} frames of {}x{} at quality {}: {:.3f} s, {:.3f} s of processor, {} kB\n",
+               kFrames, kSize.x, kSize.y, quality, seconds.count(),
+               double(std::clock() - processor) / CLOCKS_PER_SEC,
+               std::filesystem::file_size(words[1]) / 1024);
+}
+
 constexpr Command kCommands[] = {
     {"wait SECONDS", [](Driver& d, const Words& w) { d.Wait(w.Seconds(1)); }},
     {"until EVENT [SECONDS]", [](Driver& d, const Words& w) { d.Until(w[1], w.Seconds(2, 60)); }},
@@ -129,6 +162,7 @@ constexpr Command kCommands[] = {
     {"render on|off", [](Driver& d, const Words& w) { d.drawsEveryFrame = w.IsOn(1); }},
     {"shot FILE", [](Driver& d, const Words& w) { d.onShot(w[1]); }},
     {"stats", PrintStats},
+    {"gif FILE [QUALITY]", FilmGif},
 };
 
 }  // namespace
