@@ -353,6 +353,32 @@ TEST_F(CloudGame, ACancelledOrFailedUploadSharesNothing) {
     EXPECT_EQ(Controller().m_Site, Site::TWITTER);
 }
 
+TEST_F(CloudGame, LogsItsRequestsAndAnswersButNeverAKey) {
+    services.gifHost = {std::string(kUploadUrl), "gifs.test", "hostkey-7fQ2", "testkey-9xW4"};
+    Play("until LOAD_1_CLOUD");
+    Controller().postDebug = true;
+    Play("until LOAD_COMPLETE_START_GAME; wait 0.1");
+    Answer(0, {.failed = true, .error = "connection refused"});
+    Answer(1, R"({"ZEDRIKCORE": {"score": 3}})");
+    Controller().SendScore("install", "GooglePlay", "12.00", "GooglePlay");
+    Play("wait 0.1");
+    Answer(2, {.status = 500, .body = "busy"});
+    Controller().UploadFile(Replay("GIF-1.gif", "GIF89a").string(), Site::GIPHY, ShareType::NATIVE);
+    Play("wait 0.1");
+    Answer(3, R"({"data": {"id": "abc"}})");
+    ASSERT_THAT(sheet.shared, SizeIs(1));
+    EXPECT_THAT(log, Contains("Request made complete!"));
+    EXPECT_THAT(log, Contains("Form upload complete!"));
+    for (const std::string& line : log) {
+        for (const std::string_view key :
+             {kKey, std::string_view("hostkey"), std::string_view("testkey")}) {
+            EXPECT_EQ(line.find(key), line.npos) << line;
+        }
+    }
+    EXPECT_THAT(problems, ElementsAre("connection refused"));
+    problems.clear();
+}
+
 /// No services at all: the game as it ships.
 class OfflineGame : public CloudGame {
 protected:
