@@ -9,6 +9,8 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "base/names.h"
+#include "game/online/cloud_controller.h"
 #include "platform/games_service.h"
 #include "platform/preferences.h"
 
@@ -39,6 +41,7 @@ std::string NewGuid() {
 void LeaderBoardController::Describe(Schema<LeaderBoardController>& schema) {
     schema.Field("GPGS_LeaderboardNames", &LeaderBoardController::GPGS_LeaderboardNames);
     schema.Field("GC_LeaderboardNames", &LeaderBoardController::GC_LeaderboardNames);
+    schema.Field("doAWS", &LeaderBoardController::doAWS);
     schema.Field("postDebug", &LeaderBoardController::postDebug);
     schema.Field("boardScreen", &LeaderBoardController::boardScreen);
     schema.Method("ShowLeaderBoard", &LeaderBoardController::ShowLeaderBoard);
@@ -113,8 +116,7 @@ void LeaderBoardController::Post(LeaderboardStruct board) {
     switch (DEVICE_ID) {
         case LeaderboardType::Gamecenter: return PostToGameCenter();
         case LeaderboardType::GooglePlay: return PostToGoogle();
-        // Copying scores to the cloud endpoint comes with it.
-        case LeaderboardType::AWS:
+        case LeaderboardType::AWS: return PostToAWS();
         case LeaderboardType::None: return;
     }
 }
@@ -144,6 +146,17 @@ void LeaderBoardController::Report(const std::vector<std::string>& names) {
     games->ReportScore(board, mBoard.sScoreInt, [](bool success) {
         LogInfo(success ? "Reported score successfully" : "Failed to report score");
     });
+    if (doAWS) PostToAWS();
+}
+
+void LeaderBoardController::PostToAWS() {
+    CloudController* cloud = Cloud();
+    if (!cloud) return;
+    // Both names are of the same kind, so the device and the type read alike; the board's
+    // number is not sent.
+    cloud->SendScore(INSTALL_ID, std::string(EnumName(DEVICE_ID)),
+                     fmt::format("{:.2f}", mBoard.sScoreFloat),
+                     std::string(EnumName(mBoard.sType)));
 }
 
 void LeaderBoardController::ShowLeaderBoard() {

@@ -35,6 +35,7 @@ public:
     std::string INSTALL_ID;
     bool hasInit = false;  ///< the installation's identifier exists
     bool isAuthed = false;
+    bool doAWS = false;        ///< also post each reported score to the cloud endpoint
     bool postDebug = false;    ///< log each report
     LeaderboardStruct mBoard;  ///< the last reported
     float zedrikScore = 0;     ///< metres: the second guest's record, from the cloud; not stored
@@ -56,6 +57,8 @@ public:
     void Post(LeaderboardStruct board);
     void PostToGoogle();
     void PostToGameCenter();
+    /// Copies the score being reported to the cloud endpoint, if it is configured.
+    void PostToAWS();
     /// The service's own board screen if it has one, else `boardScreen`. Signed out, it asks the
     /// player to sign in and shows nothing yet.
     void ShowLeaderBoard();

@@ -11,6 +11,7 @@
 #include "game/frontend/round/endgame_to_pregame_transition.h"
 #include "game/frontend/round/high_score_floor.h"
 #include "game/frontend/round/pregame.h"
+#include "game/online/cloud_controller.h"
 
 namespace klomb {
 
@@ -53,6 +54,7 @@ void UICanvas::Describe(Schema<UICanvas>& schema) {
     schema.Method("SlowButtonReleased", &UICanvas::SlowButtonReleased);
     schema.Method("MenuButtonPressed", &UICanvas::MenuButtonPressed);
     schema.Method("QuickRestartButtonPressed", &UICanvas::QuickRestartButtonPressed);
+    schema.Method("ReShareReplayButtonPressed", &UICanvas::ReShareReplayButtonPressed);
     schema.Method("ResetCanStart", &UICanvas::ResetCanStart);
 }
 
@@ -193,6 +195,10 @@ void UICanvas::MenuButtonPressed() {
 
 void UICanvas::QuickRestartButtonPressed() {
     if (!_isLoadingMenu) BeginRestartTransition(ResetType::QuickRestart);
+}
+
+void UICanvas::ReShareReplayButtonPressed() {
+    if (CloudController* cloud = Cloud()) cloud->ReShareURL();
 }
 
 void UICanvas::BeginRestartTransition(ResetType type) {

@@ -58,6 +58,8 @@ public:
 
     void MenuButtonPressed();
     void QuickRestartButtonPressed();
+    /// The replay's share-again button: the last uploaded replay goes to the share sheet again.
+    void ReShareReplayButtonPressed();
     void BeginRestartTransition(ResetType type);
     /// For the moment when a transition hides the scene.
     void InitiateRoundRestart(ResetType type);
