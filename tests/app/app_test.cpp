@@ -41,6 +41,14 @@ TEST(App, LosesTheFocusBeforePausingOrQuittingAndSavesToTheLast) {
               "blur pause resume focus blur quit end ");
 }
 
+TEST(App, OffersTheNetworkAndTheServicesOfTheDataFolder) {
+    const TempFolder folder;
+    std::ofstream(folder.Path() / "services.json") << R"({"cloud": {"url": "https://cloud.test"}})";
+    App app({.dataFolder = folder.Path()});
+    EXPECT_EQ(app.GetScene().Service<Services>().cloud.url, "https://cloud.test");
+    EXPECT_NE(app.GetScene().FindService<HttpClient>(), nullptr);
+}
+
 TEST(App, TellsOfUnreadableProgressUntilThePlayerHasReadIt) {
     const LogCapture quiet([](LogLevel, std::string_view) {});
     const TempFolder folder;
