@@ -37,6 +37,7 @@ protected:
 
     /// Polls as the game does, one frame after another, until the answer comes.
     HttpResponse Fetch(HttpRequest request) {
+        const std::string url = request.url;
         std::optional<HttpResponse> answer;
         client.Send(std::move(request), [&](const HttpResponse& response) { answer = response; });
         for (const auto end = std::chrono::steady_clock::now() + 5s;
@@ -44,7 +45,7 @@ protected:
             client.Poll();
             std::this_thread::sleep_for(1ms);
         }
-        if (!answer) ADD_FAILURE() << request.url << " was never answered";
+        if (!answer) ADD_FAILURE() << url << " was never answered";
         return answer.value_or(HttpResponse{.failed = true, .error = "no answer"});
     }
 
@@ -233,11 +234,12 @@ TEST_F(CurlHttpClientTest, CancelsARequestUnderWay) {
     bool called = false;
     const HttpClient::Id id =
         client.Send({.url = server.Url("/stall")}, [&](const HttpResponse&) { called = true; });
-    while (server.Requests().empty()) {
+    for (const auto end = std::chrono::steady_clock::now() + 5s; server.Requests().empty();) {
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the request never came";
         client.Poll();
         std::this_thread::sleep_for(1ms);
     }
-    client.Cancel(id);
+    client.Cancel(id);  // it would time out in the frames that follow
     for (int frame = 0; frame < 30; ++frame) {
         client.Poll();
         std::this_thread::sleep_for(16ms);
