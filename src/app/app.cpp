@@ -6,11 +6,13 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "game/game.h"
+#include "platform/services_file.h"
 
 namespace klomb {
 
 App::App(const Options& options)
-    : _preferences(options.dataFolder),
+    : _services(ServicesFile::Load(options.servicesFile, options.dataFolder)),
+      _preferences(options.dataFolder),
       _games(options.dataFolder),
       _content(options.contentFolder),
       _engine(_content, options.seed) {
@@ -25,6 +27,8 @@ App::App(const Options& options)
     scene.Provide(_device);
     scene.Provide(_preferences);
     scene.Provide<GamesService>(_games);
+    scene.Provide(_services);
+    scene.Provide<HttpClient>(_http);
     scene.Provide(_input);
 }
 
@@ -41,6 +45,7 @@ void App::Boot() {
 void App::Frame(float seconds, const std::function<void()>& draw) {
     _feed.Advance(_input, seconds);
     _device.PassTime(seconds);
+    _http.Poll();  // answers arrive before the components' updates
     _engine.Frame(seconds, draw);
     _preferences.Commit();
     KeepNoticeUp();

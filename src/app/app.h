@@ -3,9 +3,11 @@
 #include "app/options.h"
 #include "engine/content/content.h"
 #include "engine/engine.h"
+#include "platform/curl_http_client.h"
 #include "platform/input_feed.h"
 #include "platform/local_games_service.h"
 #include "platform/preferences.h"
+#include "platform/services.h"
 
 namespace klomb {
 
@@ -32,6 +34,8 @@ private:
     void KeepNoticeUp();
 
     Device _device;
+    Services _services;
+    CurlHttpClient _http;  // outlives the scene, whose components may cancel as they go
     Preferences _preferences;
     LocalGamesService _games;
     InputFeed _feed;

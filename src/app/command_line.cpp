@@ -25,6 +25,10 @@ CommandLine::CommandLine(std::string name, std::string description, Options& opt
     add_option("--content", options.contentFolder, "The content to load")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""));
+    add_option("--services", options.servicesFile,
+               "The online services' addresses and keys; with none, nothing goes online")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile.description(""));
     add_option_function<std::string>("--seed", setSeed, "Fixes all that is random")->type_name("N");
     add_option_function<std::string>("--date", setDate, "Plays as if on this day")
         ->type_name("YYYY-MM-DD");

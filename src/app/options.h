@@ -15,6 +15,7 @@ std::filesystem::path DefaultContentFolder();
 struct Options {
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder = DefaultContentFolder();
+    std::filesystem::path servicesFile;  ///< empty: the data folder's, if it has one
     uint64_t seed = 1;
     std::optional<Date> date;  ///< empty: the system's clock
 };

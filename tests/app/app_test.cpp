@@ -41,6 +41,21 @@ TEST(App, LosesTheFocusBeforePausingOrQuittingAndSavesToTheLast) {
               "blur pause resume focus blur quit end ");
 }
 
+TEST(App, OffersTheNetworkAndTheServicesOfTheDataFolder) {
+    const TempFolder folder;
+    std::ofstream(folder.Path() / "services.json") << R"({"cloud": {"url": "https://cloud.test"}})";
+    App app({.dataFolder = folder.Path()});
+    EXPECT_EQ(app.GetScene().Service<Services>().cloud.url, "https://cloud.test");
+
+    const LogCapture quiet([](LogLevel, std::string_view) {});
+    bool answered = false;
+    app.GetScene().Service<HttpClient>().Send({.url = "http://example.com/"},
+                                              [&](const HttpResponse&) { answered = true; });
+    EXPECT_FALSE(answered);
+    app.Frame(0.1f);
+    EXPECT_TRUE(answered) << "the refusal comes with the next frame";
+}
+
 TEST(App, TellsOfUnreadableProgressUntilThePlayerHasReadIt) {
     const LogCapture quiet([](LogLevel, std::string_view) {});
     const TempFolder folder;

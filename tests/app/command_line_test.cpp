@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/folders.h"
+
 namespace klomb {
 namespace {
 
@@ -19,11 +21,14 @@ struct Parsed {
 };
 
 TEST(CommandLine, ReadsTheOptions) {
-    const Parsed parsed({"--seed", "010", "--date", "2028-02-29", "--data-dir", "my saves"});
+    const std::string services = (TestsFolder().parent_path() / "services.example.json").string();
+    const Parsed parsed({"--seed", "010", "--date", "2028-02-29", "--data-dir", "my saves",
+                         "--services", services.c_str()});
     EXPECT_EQ(parsed.code, 0);
     EXPECT_EQ(parsed.options.seed, 10u);
     EXPECT_EQ(parsed.options.date, (Date{2028, 2, 29}));
     EXPECT_EQ(parsed.options.dataFolder, "my saves");
+    EXPECT_EQ(parsed.options.servicesFile, services);
     EXPECT_TRUE(is_directory(parsed.options.contentFolder));
 }
 
@@ -35,6 +40,7 @@ TEST(CommandLine, AnswersEveryFailureWithOneLineAndExitCodeOne) {
         {{"--seed", "99999999999999999999"}, "--seed"},
         {{"--date", "2026-02-30"}, "--date"},
         {{"--content", "no/such/folder"}, "no/such/folder"},
+        {{"--services", "no/such/file.json"}, "no/such/file.json"},
         {{}, "the game failed"},
     };
     for (const auto& [words, culprit] : cases) {
