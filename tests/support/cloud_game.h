@@ -45,31 +45,10 @@ inline std::string MissionJson(int id, std::string_view title) {
                        id, title);
 }
 
-/// The real game on a network of the test's own, with an endpoint configured and no GIF host.
-class CloudGame : public FakeNetwork, public PlayFixture {
+/// The real game with an endpoint configured, on whatever network the test class provides first.
+class CloudPlay : public PlayFixture {
 protected:
-    CloudGame() {
-        GetScene().Provide<HttpClient>(http);
-        GetScene().Provide(services);
-        GetScene().Provide<ShareSheet>(sheet);
-        PassThroughEverything();
-        Prefs().SetInt("TUT_MissionsHasBeenPrompted", 1);
-    }
-
     CloudController& Controller() { return *Cloud(); }
-    void Answer(size_t index, HttpResponse response) {
-        http.Reply(index, std::move(response));
-        http.Poll();
-        Play("wait 0.1");
-    }
-    void Answer(size_t index, std::string body) { Answer(index, {.status = 200, .body = body}); }
-    /// Boots, and answers the two questions with nothing much.
-    void BootAnswered() {
-        Play("until LOAD_COMPLETE_START_GAME; wait 0.1");
-        Answer(0, "{}");
-        Answer(1, "{}");
-        ASSERT_THAT(http.sent, testing::SizeIs(2));
-    }
     /// The titles of every mission loaded, by index.
     std::vector<std::string> Titles() {
         std::vector<std::string> titles;
@@ -95,6 +74,32 @@ protected:
         Play("wait 1; tap 360,640; until AUDIO_TALLY_END; wait 0.5");
         // A new best posts twice at once, and the second post says that the first is running.
         std::erase(problems, kBusy);
+    }
+};
+
+/// The real game on a network of the test's own, with an endpoint configured and no GIF host.
+class CloudGame : public FakeNetwork, public CloudPlay {
+protected:
+    CloudGame() {
+        GetScene().Provide<HttpClient>(http);
+        GetScene().Provide(services);
+        GetScene().Provide<ShareSheet>(sheet);
+        PassThroughEverything();
+        Prefs().SetInt("TUT_MissionsHasBeenPrompted", 1);
+    }
+
+    void Answer(size_t index, HttpResponse response) {
+        http.Reply(index, std::move(response));
+        http.Poll();
+        Play("wait 0.1");
+    }
+    void Answer(size_t index, std::string body) { Answer(index, {.status = 200, .body = body}); }
+    /// Boots, and answers the two questions with nothing much.
+    void BootAnswered() {
+        Play("until LOAD_COMPLETE_START_GAME; wait 0.1");
+        Answer(0, "{}");
+        Answer(1, "{}");
+        ASSERT_THAT(http.sent, testing::SizeIs(2));
     }
 };
 
