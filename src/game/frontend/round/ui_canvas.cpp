@@ -11,6 +11,7 @@
 #include "game/frontend/round/endgame_to_pregame_transition.h"
 #include "game/frontend/round/high_score_floor.h"
 #include "game/frontend/round/pregame.h"
+#include "game/online/gif_controller.h"
 
 namespace klomb {
 
@@ -54,6 +55,8 @@ void UICanvas::Describe(Schema<UICanvas>& schema) {
     schema.Method("MenuButtonPressed", &UICanvas::MenuButtonPressed);
     schema.Method("QuickRestartButtonPressed", &UICanvas::QuickRestartButtonPressed);
     schema.Method("ResetCanStart", &UICanvas::ResetCanStart);
+    schema.Method("ShareReplayButtonPressed", &UICanvas::ShareReplayButtonPressed);
+    schema.Method("CancelShareReplayButtonPressed", &UICanvas::CancelShareReplayButtonPressed);
 }
 
 void UICanvas::Subscribe() {
@@ -218,6 +221,14 @@ void UICanvas::OnRoundReset(ResetType type) {
     if (type == ResetType::Menu) _pregameAnimator->Play("In");
     postgamePanel->SetActive(false);
     highScoreFloor->Enable();
+}
+
+void UICanvas::ShareReplayButtonPressed(std::string_view p_type) {
+    if (GIFController* recorder = GIFController::Instance().Get()) recorder->ShareGIF(p_type);
+}
+
+void UICanvas::CancelShareReplayButtonPressed() {
+    if (GIFController* recorder = GIFController::Instance().Get()) recorder->CancelUpload();
 }
 
 }  // namespace klomb
