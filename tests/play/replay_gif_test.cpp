@@ -69,7 +69,7 @@ TEST_F(ReplayGif, WithNoShareSheetTheCardSaysWhereTheReplayIsAndHandsItOn) {
         share.Share("Look what the office did", file.string(), c.url, "Come and work here");
         Play("wait 0.5");
         EXPECT_THAT(Texts(), Contains(c.title));
-        EXPECT_THAT(Texts(), Contains(c.url.empty() ? file.string() : c.url));
+        EXPECT_THAT(Texts(), Contains(HasSubstr(c.url.empty() ? "/\nreplay.gif" : c.url)));
         Play("tap ShareCopyButton; tap ShareOpenButton; tap ShareCloseButton; wait 0.5");
         EXPECT_THAT(output.str(), HasSubstr("copy Look what the office did " +
                                             (c.url.empty() ? file.string() : c.url)));

@@ -1,5 +1,7 @@
 #include "game/online/share_card.h"
 
+#include <filesystem>
+
 #include "engine/ui/text.h"
 #include "game/frontend/menus/android_back_button.h"
 #include "platform/device.h"
@@ -19,7 +21,11 @@ void ShareCard::Show(const ShareRequest& request) {
     _request = request;
     // What it says is true: a file kept here was saved, not uploaded.
     title->text = request.url.empty() ? savedTitle : uploadedTitle;
-    place->text = Place();
+    // A path has no blanks to break at, so the folder and the file get a line each.
+    const std::filesystem::path file = request.imagePath;
+    place->text = request.url.empty()
+                      ? file.parent_path().string() + "/\n" + file.filename().string()
+                      : request.url;
     Owner().SetActive(true);
     // The back key stays on the card until it is closed.
     SetBackKeyState(GetScene(), "endGameWait");
