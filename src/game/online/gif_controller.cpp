@@ -222,8 +222,10 @@ void GIFController::Flush() {
     m_QueuedFrames.clear();
     m_ReplayFrameCounter = 0;
     m_FilePath.clear();
-    gifCam->Pause();
-    if (m_ActiveCamera) m_ActiveCamera->Pause();
+    // At the end of the game the cameras may already be gone.
+    for (const Ref<GIFCamera>& camera : {gifCam, m_ActiveCamera}) {
+        if (camera) camera->Pause();
+    }
     Setup();
 }
 
