@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -34,7 +35,10 @@ TEST_F(ReplayGif, TheTallyOffersTheShareOnceTheFileIsWrittenAndASharedOneOutlive
     EXPECT_EQ(Recorder().State, RecorderState::PreProcessing);
     EXPECT_THROW(Play("tap ShareButton"), std::runtime_error);
 
-    for (int tenths = 0; tenths < 300 && Recorder().State != RecorderState::Paused; ++tenths) {
+    // The worker's time is the clock's, not the game's.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Recorder().State != RecorderState::Paused) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
         Play("wait 0.1");
     }
     EXPECT_THAT(Recorder().m_TextureLooperList, SizeIs(18));
