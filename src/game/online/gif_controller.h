@@ -41,8 +41,8 @@ public:
     /// The share button's: its triggers "Uploading" and "UploadComplete", its states "Developing"
     /// (to which a reset returns it) and "Sharing Upload Ready".
     Ref<Animator> m_UploadAnim;
-    float m_AfterDeathRecordingDelay = 2.5f;  ///< seconds filmed after the death
-    std::function<void()> OnPreProcessingDone;
+    float m_AfterDeathRecordingDelay = 2.5f;    ///< seconds filmed after the death
+    std::function<void()> OnPreProcessingDone;  ///< once the frames are read back
 
     // From `Initialize`.
     int m_Width = 0;
@@ -54,7 +54,7 @@ public:
     /// The captured frames, oldest first, filled by the camera.
     std::deque<std::shared_ptr<const RenderTexture>> m_QueuedFrames;
     std::vector<std::shared_ptr<RenderTexture>> m_TextureLooperList;  ///< the preview's frames
-    std::filesystem::path m_FilePath;  ///< this round's GIF; empty before its first save
+    std::filesystem::path m_FilePath;  ///< this round's GIF; empty until it is saved
     float m_WorkerThreadProgress = 0;  ///< 0..1, as the worker last told
     bool hasUploaded = false;          ///< this round's file was shared
 
