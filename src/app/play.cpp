@@ -15,6 +15,7 @@ void Play(const Options& options) {
     Scene& scene = app.GetScene();
     Device& device = scene.Service<Device>();
     device.opener = Window::OpenUrl;
+    device.copier = Window::CopyText;
 
     Window window(Window::Mode::Visible);
     Renderer renderer(scene);

@@ -42,6 +42,8 @@ public:
     std::filesystem::path dataFolder;  ///< for files that outlive a launch
     /// Hands a URL to the desktop and tells whether it was taken. Unset, nothing opens.
     std::function<bool(const std::string& url)> opener;
+    /// Puts text where the desktop pastes from, and tells whether it went. Unset, nothing does.
+    std::function<bool(const std::string& text)> copier;
 
     /// The screen as the game sees it; the window scales it to fit.
     static Vec2 Resolution();
@@ -61,6 +63,8 @@ public:
     bool OpenPage(std::string_view url) const;
     /// Shows a file or folder in the desktop's own viewer.
     bool OpenFile(const std::filesystem::path& path) const;
+    /// For the player to paste elsewhere.
+    bool CopyText(const std::string& text) const { return copier && copier(text); }
 
 private:
     std::optional<double> _setTime;  ///< local seconds since 1970

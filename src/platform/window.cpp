@@ -188,4 +188,8 @@ bool Window::OpenUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+bool Window::CopyText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 }  // namespace klomb

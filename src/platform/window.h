@@ -36,6 +36,7 @@ public:
     void KeepAwake(bool awake);
 
     static bool OpenUrl(const std::string& url);
+    static bool CopyText(const std::string& text);
 
 private:
     void Close();

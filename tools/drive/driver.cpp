@@ -56,8 +56,13 @@ void Driver::LaunchEmpty() {
     _firstFreshEvent = 0;
     _seconds = 0;
     _app = std::make_unique<App>(_options);
-    GetScene().Service<Device>().opener = [this](const std::string& url) {
+    Device& device = GetScene().Service<Device>();
+    device.opener = [this](const std::string& url) {
         fmt::print(_out, "open {}\n", url);
+        return true;
+    };
+    device.copier = [this](const std::string& text) {
+        fmt::print(_out, "copy {}\n", ReplaceAll(text, "\n", " "));
         return true;
     };
 }

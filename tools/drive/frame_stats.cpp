@@ -13,9 +13,9 @@ double Mean(const std::vector<float>& values) {
     return values.empty() ? 0 : std::reduce(values.begin(), values.end(), 0.0) / values.size();
 }
 
-float Percentile99(std::vector<float> values) {
+float Percentile(std::vector<float> values, int percent) {
     std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() * 99 / 100];
+    return values.empty() ? 0 : values[values.size() * percent / 100];
 }
 
 double ResidentMegabytes() {
@@ -36,9 +36,11 @@ void FrameStats::Add(float simulationMs, float frameMs, int triangles) {
 std::string FrameStats::Report(int objects) {
     std::string line = fmt::format(
         R"({{"frames": {}, "sim_ms": {:.3f}, "sim_ms_p99": {:.3f}, "frame_ms": {:.3f}, )"
-        R"("frame_ms_p99": {:.3f}, "triangles": {:.0f}, "objects": {}, "rss_mb": {:.1f}}})",
-        _frameMs.size(), Mean(_simulationMs), Percentile99(_simulationMs), Mean(_frameMs),
-        Percentile99(_frameMs), Mean(_triangles), objects, ResidentMegabytes());
+        R"("frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "triangles": {:.0f}, "objects": {}, )"
+        R"("rss_mb": {:.1f}}})",
+        _frameMs.size(), Mean(_simulationMs), Percentile(_simulationMs, 99), Mean(_frameMs),
+        Percentile(_frameMs, 50), Percentile(_frameMs, 99), Mean(_triangles), objects,
+        ResidentMegabytes());
     *this = {};
     return line;
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/events.h"
 #include "game/core/save_keys.h"
+#include "game/online/gif_controller.h"
 #include "platform/device.h"
 
 namespace klomb {
@@ -29,6 +30,10 @@ void QualitySet::Subscribe() {
 void QualitySet::Load() {
     OnSettingsSaved();
     Service<Device>().keepAwake = true;
+    if (GIFController* recorder = GIFController::Instance().Get()) {
+        const Capture capture = CaptureFor(Device::OperatingSystem());
+        recorder->Initialize(capture.size, capture.size, capture.quality, capture.wait);
+    }
     Events::ASPECT_SET.FireEvent(Device::Resolution());
 }
 

@@ -12,6 +12,7 @@
 #include "game/frontend/round/high_score_floor.h"
 #include "game/frontend/round/pregame.h"
 #include "game/online/cloud_controller.h"
+#include "game/online/gif_controller.h"
 
 namespace klomb {
 
@@ -56,6 +57,8 @@ void UICanvas::Describe(Schema<UICanvas>& schema) {
     schema.Method("QuickRestartButtonPressed", &UICanvas::QuickRestartButtonPressed);
     schema.Method("ReShareReplayButtonPressed", &UICanvas::ReShareReplayButtonPressed);
     schema.Method("ResetCanStart", &UICanvas::ResetCanStart);
+    schema.Method("ShareReplayButtonPressed", &UICanvas::ShareReplayButtonPressed);
+    schema.Method("CancelShareReplayButtonPressed", &UICanvas::CancelShareReplayButtonPressed);
 }
 
 void UICanvas::Subscribe() {
@@ -224,6 +227,14 @@ void UICanvas::OnRoundReset(ResetType type) {
     if (type == ResetType::Menu) _pregameAnimator->Play("In");
     postgamePanel->SetActive(false);
     highScoreFloor->Enable();
+}
+
+void UICanvas::ShareReplayButtonPressed(std::string_view p_type) {
+    if (GIFController* recorder = GIFController::Instance().Get()) recorder->ShareGIF(p_type);
+}
+
+void UICanvas::CancelShareReplayButtonPressed() {
+    if (GIFController* recorder = GIFController::Instance().Get()) recorder->CancelUpload();
 }
 
 }  // namespace klomb

@@ -64,6 +64,10 @@ public:
     /// For the moment when a transition hides the scene.
     void InitiateRoundRestart(ResetType type);
 
+    /// The replay's buttons on the tally.
+    void ShareReplayButtonPressed(std::string_view p_type);
+    void CancelShareReplayButtonPressed();
+
 private:
     void Load();
     void OnPlayerSet(Object& player);
