@@ -42,13 +42,21 @@ TEST_F(ReplayGif, TheTallyOffersTheShareOnceTheFileIsWrittenAndASharedOneOutlive
         Play("wait 0.1");
     }
     EXPECT_THAT(Recorder().m_TextureLooperList, SizeIs(18));
-    Play("tap ShareButton");
-    EXPECT_EQ(Recorder().State, RecorderState::Uploading);
-    const std::filesystem::path shared = Recorder().m_FilePath;
-    EXPECT_EQ(shared.parent_path(), Gifs());
+    const std::filesystem::path recorded = Recorder().m_FilePath;
+    EXPECT_EQ(recorded.parent_path(), Gifs());
 
-    Play("tap RestartButton; until ROUND_STARTED");
-    EXPECT_TRUE(exists(shared));
+    // With no GIF host the replay is kept in the data folder, and the card says so.
+    Play("tap ShareButton; until GIF_SHARED 5; wait 0.5");
+    EXPECT_EQ(Recorder().State, RecorderState::Uploading);
+    EXPECT_TRUE(Recorder().hasUploaded);
+    EXPECT_THAT(Texts(), Contains("Replay saved"));
+    const std::filesystem::path kept = Gifs() / "Saved";
+    ASSERT_TRUE(is_directory(kept));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 1);
+
+    Play("tap ShareCloseButton; wait 0.5; tap RestartButton; until ROUND_STARTED");
+    EXPECT_TRUE(exists(recorded));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 1);
     EXPECT_EQ(Recorder().State, RecorderState::Recording);
     EXPECT_EQ(Recorder().m_ShareButtonImage->fill, 0);
 }
@@ -66,7 +74,7 @@ TEST_F(ReplayGif, WithNoShareSheetTheCardSaysWhereTheReplayIsAndHandsItOn) {
         {"Replay uploaded", "https://gifs.example/klomb-1", "open https://gifs.example/klomb-1"},
     };
     Play("wait 3");
-    NativeShare& share = *GetScene().Find<NativeShare>("_GIF CONTROLLER");
+    NativeShare& share = *GetScene().Find<NativeShare>("_CLOUD CONTROLLER");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         output.str("");

@@ -46,6 +46,11 @@ enum class AdSource {
     DailyAdBox,
 };
 
+/// The hosts a replay can go to. Only GIPHY is served; IMGUR is quietly passed over.
+enum class Site { IMGUR, GIPHY, GYFCAT, FACEBOOK, INSTAGRAM, TWITTER, AWS };
+/// How the player asked to share a replay; kept, not acted on.
+enum class ShareType { NATIVE, FACEBOOK };
+
 /// Where gems came from. A plain number, because reward data strings carry it.
 namespace gem_source {
 inline constexpr int kSpending = -1;

@@ -5,9 +5,10 @@
 #include "base/log.h"
 #include "game/core/events.h"
 #include "game/frontend/missions/mission_controller.h"
+#include "game/online/gif_controller.h"
 #include "game/online/leader_board_controller.h"
+#include "game/online/native_share.h"
 #include "platform/services.h"
-#include "platform/share_sheet.h"
 
 namespace klomb {
 namespace {
@@ -27,6 +28,7 @@ void CloudController::Describe(Schema<CloudController>& schema) {
     schema.Field("shareSubject", &Self::shareSubject);
     schema.Required("m_MissionController", &Self::m_MissionController);
     schema.Required("m_LeaderboardController", &Self::m_LeaderboardController);
+    schema.Required("m_GifController", &Self::m_GifController);
 }
 
 CloudController* Cloud() {
@@ -91,21 +93,18 @@ void CloudController::Cancel() {
     Ready();
 }
 
-ShareRequest CloudController::ShareOf(const std::string& url) const {
-    return {.text = shareText, .imagePath = m_UploadFile, .url = url, .subject = shareSubject};
-}
-
-void CloudController::Share(const ShareRequest& request) const {
-    if (ShareSheet* sheet = GetScene().FindService<ShareSheet>()) sheet->Share(request);
+void CloudController::Share(const std::string& url) {
+    Owner().Get<NativeShare>()->Share(shareText, m_UploadFile, url, shareSubject);
 }
 
 void CloudController::ShareURL(std::string p_url) {
-    Share(ShareOf(p_url));
+    m_GifController->UploadFinished();
+    Share(p_url);
 }
 
 void CloudController::ReShareURL() {
     if (m_UploadFile.empty()) return LogInfo("No replay has been shared yet");
-    Share(ShareOf(m_ShareURL));
+    Share(m_ShareURL);
 }
 
 void CloudController::Reset() {

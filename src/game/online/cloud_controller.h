@@ -5,19 +5,15 @@
 
 #include "base/json.h"
 #include "game/core/boot_controller.h"
+#include "game/model/enums.h"
 #include "game/online/local_gif_host.h"
 #include "platform/http_client.h"
 
 namespace klomb {
 
+class GIFController;
 class LeaderBoardController;
 class MissionController;
-struct ShareRequest;
-
-/// The hosts a replay can go to. Only GIPHY is served; IMGUR is quietly passed over.
-enum class Site { IMGUR, GIPHY, GYFCAT, FACEBOOK, INSTAGRAM, TWITTER, AWS };
-/// How the player asked to share a replay; kept, not acted on.
-enum class ShareType { NATIVE, FACEBOOK };
 
 /// The game's one client of the network. At boot it asks the game's own endpoint for the mission
 /// definitions and then for the second guest's record, one after the other; it posts scores
@@ -45,6 +41,7 @@ public:
     std::string shareSubject = "Get Klomb: the office is out to get you";
     Ref<MissionController> m_MissionController;
     Ref<LeaderBoardController> m_LeaderboardController;
+    Ref<GIFController> m_GifController;  ///< told when an upload has been answered
 
     std::string m_UploadFile;  ///< the replay being sent or shared, on this machine
     Site m_Site = Site::GIPHY;
@@ -102,9 +99,8 @@ private:
     /// The endpoint is configured and there is a network to reach it.
     bool IsOnline() const;
     HttpClient* Network() const;
-    ShareRequest ShareOf(const std::string& url) const;
-    /// Hands the replay to the share sheet.
-    void Share(const ShareRequest& request) const;
+    /// Hands the replay to the share sheet beside this controller.
+    void Share(const std::string& url);
     /// The replays kept on this machine when there is no GIF host to send them to.
     LocalGifHost KeptReplays() const;
     void WalkAnswer(std::string_view body, bool isUpload);

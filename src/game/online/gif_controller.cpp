@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "game/core/events.h"
 #include "game/level/props/rotators.h"
+#include "game/online/cloud_controller.h"
 #include "game/online/gif_camera.h"
 #include "game/online/worker.h"
 #include "platform/device.h"
@@ -174,7 +175,11 @@ void GIFController::ResetRecording(ResetType) {
             Pause();
             DiscardFile();
             break;
-        case RecorderState::Uploading: LogInfo("Why am I here? (uploading)"); break;
+        case RecorderState::Uploading:
+            LogInfo("Why am I here? (uploading)");
+            // An answer still to come belongs to the round that asked, not to the next one.
+            if (CloudController* cloud = Cloud(); cloud && !hasUploaded) cloud->Cancel();
+            break;
     }
     Flush();
     m_UploadAnim->Play("Developing");

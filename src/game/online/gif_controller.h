@@ -41,6 +41,7 @@ public:
     /// The share button's: its triggers "Uploading" and "UploadComplete", its states "Developing"
     /// (to which a reset returns it) and "Sharing Upload Ready".
     Ref<Animator> m_UploadAnim;
+    Site UploadSite = Site::GIPHY;              ///< where a shared file goes
     float m_AfterDeathRecordingDelay = 2.5f;    ///< seconds filmed after the death
     std::function<void()> OnPreProcessingDone;  ///< once the frames are read back
 
@@ -57,6 +58,7 @@ public:
     std::filesystem::path m_FilePath;  ///< this round's GIF; empty until it is saved
     float m_WorkerThreadProgress = 0;  ///< 0..1, as the worker last told
     bool hasUploaded = false;          ///< this round's file was shared
+    ShareType m_ShareType = ShareType::NATIVE;
 
     static void Describe(Schema<GIFController>& schema);
     /// Empty until one is created.

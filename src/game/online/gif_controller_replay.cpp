@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/events.h"
+#include "game/online/cloud_controller.h"
 #include "game/online/gif_controller.h"
 #include "game/online/worker.h"
 
@@ -112,15 +113,18 @@ void GIFController::OnGIFEncoded(int p_id) {
     _savedWorkerId.store(p_id, std::memory_order_release);
 }
 
-void GIFController::ShareGIF(std::string_view /*p_type*/) {
+void GIFController::ShareGIF(std::string_view p_type) {
     if (State == RecorderState::PreProcessing) {
         return LogInfo(
             "Attempting to pause recording during the pre-processing step. The recorder is "
             "automatically paused when pre-processing.");
     }
     if (IsGIFCreated() && State == RecorderState::Paused && !hasUploaded) {
+        m_ShareType = p_type == "facebook" ? ShareType::FACEBOOK : ShareType::NATIVE;
         State = RecorderState::Uploading;
         m_UploadAnim->SetTrigger("Uploading");
+        if (CloudController* cloud = Cloud())
+            cloud->UploadFile(m_FilePath.string(), UploadSite, m_ShareType);
         return;
     }
     if (hasUploaded) return m_UploadAnim->SetTrigger("UploadComplete");
@@ -128,6 +132,7 @@ void GIFController::ShareGIF(std::string_view /*p_type*/) {
 }
 
 void GIFController::CancelUpload() {
+    if (CloudController* cloud = Cloud()) cloud->Cancel();
     Pause();
 }
 
