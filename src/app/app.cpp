@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/scene/app_listener.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
@@ -12,6 +14,13 @@ namespace klomb {
 App::App(const Options& options)
     : _preferences(options.dataFolder),
       _games(options.dataFolder),
+      _analytics(options.dataFolder,
+                 [this] {
+                     const LocalTime now = _device.Now();
+                     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", now.date.year,
+                                        now.date.month, now.date.day, now.hour, now.minute,
+                                        now.second);
+                 }),
       _content(options.contentFolder),
       _engine(_content, options.seed) {
     _device.dataFolder = options.dataFolder;
@@ -25,6 +34,7 @@ App::App(const Options& options)
     scene.Provide(_device);
     scene.Provide(_preferences);
     scene.Provide<GamesService>(_games);
+    scene.Provide<Analytics>(_analytics);
     scene.Provide(_input);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/engine.h"
 #include "platform/input_feed.h"
+#include "platform/local_analytics.h"
 #include "platform/local_games_service.h"
 #include "platform/preferences.h"
 
@@ -34,6 +35,7 @@ private:
     Device _device;
     Preferences _preferences;
     LocalGamesService _games;
+    LocalAnalytics _analytics;
     InputFeed _feed;
     Input _input;
     Content _content;

@@ -1,0 +1,102 @@
+#include "game/core/events.h"
+#include "game/core/scene_objects.h"
+#include "game/online/ad_controller.h"
+#include "support/play_fixture.h"
+
+namespace klomb {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The real game in the lobby, with the box tutorial behind it so that the daily box may show.
+class Ads : public PlayFixture {
+protected:
+    Ads() {
+        Prefs().SetInt("TUT_MBHasBeenPrompted", 1);
+        Play("wait 3");
+    }
+
+    AdController& Controller() { return *GetScene().Find<AdController>(objects::kAdController); }
+    bool Shown(std::string_view name) { return GetScene().Find(name)->IsActive(); }
+    int Counted(std::string_view key) { return Prefs().GetInt(key); }
+};
+
+TEST_F(Ads, EachCloseMessageEndsTheVideoOnceAndCountsIt) {
+    const struct {
+        AdFormat format;
+        const char* message;
+        std::vector<std::string> ends;  ///< AD_END's payloads
+        int watched, skipped, failed;
+    } cases[] = {
+        {AdFormat::RewardedVideo, "CLOSE_FINISHED", {"true MissionsRefresh"}, 1, 0, 0},
+        {AdFormat::RewardedVideo, "CLOSE_ABORTED", {"false MissionsRefresh"}, 0, 1, 0},
+        {AdFormat::RewardedVideo, "ERROR", {"false MissionsRefresh"}, 0, 0, 1},
+        {AdFormat::RewardedVideo, "SOMETHING_ELSE", {}, 0, 0, 0},
+        {AdFormat::RewardedVideo, "", {}, 0, 0, 0},
+        {AdFormat::Interstitial, "CLOSE_FINISHED", {}, 0, 0, 0},
+    };
+    for (const auto& video : cases) {
+        SCOPED_TRACE(video.message);
+        Relaunch();
+        Play("wait 3");
+        Controller().SetAdSource(AdSource::MissionsRefresh);
+        Events::AD_BEGIN.FireEvent();
+        EXPECT_TRUE(Shown("AdLoading"));
+        const int watched = Counted("ADS_totalWatched");
+        const int skipped = Counted("ADS_totalSkipped");
+        const int failed = Counted("ADS_totalFailed");
+        Controller().OnAdFinished(video.format, "status", video.message);
+        EXPECT_FALSE(Shown("AdLoading"));
+        EXPECT_EQ(Fired("AD_END"), video.ends);
+        EXPECT_EQ(Counted("ADS_totalWatched") - watched, video.watched);
+        EXPECT_EQ(Counted("ADS_totalSkipped") - skipped, video.skipped);
+        EXPECT_EQ(Counted("ADS_totalFailed") - failed, video.failed);
+    }
+}
+
+TEST_F(Ads, NoVideoShowsTheErrorPanelAndEndsNothing) {
+    Controller().SetAdSource(AdSource::PostgameGemsBonus);
+    Events::AD_BEGIN.FireEvent();
+    Controller().OnAdRequestError("the network is down");
+    EXPECT_FALSE(Shown("AdLoading"));
+    EXPECT_TRUE(Shown("AdError"));
+    EXPECT_THAT(Fired("AD_END"), IsEmpty());
+    Play("tap AdErrorButton");
+    EXPECT_FALSE(Shown("AdError"));
+    EXPECT_THAT(problems, ElementsAre(testing::HasSubstr("OnRequestError: the network is down")));
+    problems.clear();
+}
+
+TEST_F(Ads, TheCommercialRewardsOnlyThoseWhoSeeItToTheEnd) {
+    const struct {
+        float seconds;  ///< watched before the close button
+        const char* end;
+        const char* counter;
+    } cases[] = {
+        {0.5f, "false RoundContinue", "ADS_totalSkipped"},
+        {4.5f, "false RoundContinue", "ADS_totalSkipped"},
+        {5.2f, "true RoundContinue", "ADS_totalWatched"},
+    };
+    for (const auto& viewer : cases) {
+        SCOPED_TRACE(viewer.seconds);
+        Relaunch();
+        Play("wait 3");
+        Controller()._currentAdSource = AdSource::RoundContinue;
+        Events::AD_BEGIN.FireEvent();
+        const int counted = Counted(viewer.counter);
+        Play("wait 0.1");
+        EXPECT_FALSE(Shown("AdLoading"));
+        EXPECT_TRUE(Shown("Commercial"));
+        // Nothing behind the commercial takes a tap.
+        EXPECT_THROW(Play("tap BoxesButton"), std::exception);
+
+        Play(fmt::format("wait {}; tap CloseAdButton", viewer.seconds));
+        EXPECT_THAT(Fired("AD_END"), ElementsAre(viewer.end));
+        EXPECT_EQ(Counted(viewer.counter) - counted, 1);
+        EXPECT_FALSE(Shown("Commercial"));
+    }
+}
+
+}  // namespace
+}  // namespace klomb
