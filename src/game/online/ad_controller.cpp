@@ -60,9 +60,10 @@ void AdController::RequestVideoAd() {
     network->Request(AdFormat::RewardedVideo);
 }
 
+// A round without gems draws nothing, so it leaves the game's random draws as they were.
 bool AdController::CheckDoubleGemsAd() {
-    const bool drawn = Rng().Value() < Tuning().postgameAdChance;
-    return drawn && _gemsController && _gemsController->GetCurrentRoundGems() > 0;
+    if (_gemsController->GetCurrentRoundGems() <= 0) return false;
+    return Rng().Value() < Tuning().postgameAdChance;
 }
 
 void AdController::OnAdAvailable(AdFormat format) {

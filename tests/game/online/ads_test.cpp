@@ -1,4 +1,5 @@
 #include "game/core/events.h"
+#include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/online/ad_controller.h"
 #include "support/play_fixture.h"
@@ -52,6 +53,22 @@ TEST_F(Ads, EachCloseMessageEndsTheVideoOnceAndCountsIt) {
         EXPECT_EQ(Counted("ADS_totalWatched") - watched, video.watched);
         EXPECT_EQ(Counted("ADS_totalSkipped") - skipped, video.skipped);
         EXPECT_EQ(Counted("ADS_totalFailed") - failed, video.failed);
+    }
+}
+
+TEST_F(Ads, DoubledGemsAreOfferedByChanceAndOnlyForARoundWithGems) {
+    const struct {
+        int gems;
+        float chance;
+        bool offered;
+    } cases[] = {{0, 1, false}, {3, 1, true}, {3, 0, false}};
+    for (const auto& round : cases) {
+        SCOPED_TRACE(testing::Message() << round.gems << " gems, chance " << round.chance);
+        Relaunch();
+        Play("wait 3");
+        GameController::Instance()->postgameAdChance = round.chance;
+        if (round.gems) Events::GEMS_COLLECTED.FireEvent(round.gems, gem_source::kPickup);
+        EXPECT_EQ(Controller().CheckDoubleGemsAd(), round.offered);
     }
 }
 
