@@ -1,5 +1,7 @@
 #include "game/online/analytics_controller.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "base/log.h"
@@ -40,8 +42,9 @@ void AnalyticsController::ReportDeathAnalytics(std::string_view /*trapName*/) {
     if (!trap) return;  // a death that no trap can answer for is not reported
 
     const auto type = static_cast<int64_t>(trap->type);
-    ReportAnalyticsEvent(
-        "gameOver", {{"distance", static_cast<double>(distance)}, {"skin", skin}, {"trap", type}});
+    // The metres as the float reads, without the digits that widening it would make up.
+    const double metres = std::stod(fmt::format("{}", distance));
+    ReportAnalyticsEvent("gameOver", {{"distance", metres}, {"skin", skin}, {"trap", type}});
     if (postDebug) {
         LogInfo(fmt::format("Round Over reported: distance({}) && skin({}) && trap({})", distance,
                             skin, type));

@@ -19,10 +19,10 @@ TEST_F(PlayFixture, EachDeathIsOneGameOverLineOfDistanceCharacterAndTrap) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 1u);
     const auto hammer = static_cast<int>(EntityTrap::EntityTrapType::Hammer);
-    EXPECT_THAT(lines[0],
-                testing::MatchesRegex(R"(\{"time":"2026-03-10T[0-9:]+","event":"gameOver",)"
-                                      R"("distance":[1-9][0-9.e+-]*,"skin":"Norm","trap":)" +
-                                      std::to_string(hammer) + "\\}"));
+    EXPECT_THAT(lines[0], testing::MatchesRegex(
+                              R"(\{"time":"2026-03-10T[0-9:]+","event":"gameOver",)"
+                              R"("distance":[1-9][0-9]*\.[0-9]{1,8},"skin":"Norm","trap":)" +
+                              std::to_string(hammer) + "\\}"));
 }
 
 }  // namespace
