@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "platform/input.h"
 
 namespace klomb {
 
@@ -64,7 +65,13 @@ Sequence LocalAdNetwork::AnnounceStart() {
 }
 
 void LocalAdNetwork::Update() {
-    if (!_playing || _elapsed >= seconds) return;
+    if (!_playing) return;
+    // The back key closes the commercial, as a phone's does, and goes no further: the screen
+    // behind it must not close unseen.
+    if (std::exchange(Service<Input>().keys[static_cast<int>(Key::Back)].pressed, false)) {
+        return Close();
+    }
+    if (_elapsed >= seconds) return;
     _elapsed += Time().realDelta;
     if (_elapsed < seconds) return ShowRemaining();
     timerBadge->SetActive(false);

@@ -12,8 +12,9 @@ class Text;
 
 /// The ad network of a machine that has none: its one video is a commercial shot on a little set
 /// in the office, filmed by the set's camera and shown over every screen with a countdown and a
-/// close button. Closed before the countdown has run out it
-/// is "CLOSE_ABORTED"; closed after, "CLOSE_FINISHED". Answers come a frame after each question,
+/// close button. Closed before the countdown has run out, by
+/// the button or the back key, it is "CLOSE_ABORTED"; closed after, "CLOSE_FINISHED". It must be
+/// updated before the back key's other listeners. Answers come a frame after each question,
 /// as a real network's would.
 class LocalAdNetwork final : public Component, public AdNetwork {
 public:

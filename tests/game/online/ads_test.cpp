@@ -72,6 +72,18 @@ TEST_F(Ads, DoubledGemsAreOfferedByChanceAndOnlyForARoundWithGems) {
     }
 }
 
+TEST_F(Ads, TheBackKeyClosesTheCommercialAndNotTheScreenBehindIt) {
+    Play("tap MissionsButton; wait 1");
+    Controller().SetAdSource(AdSource::MissionsRefresh);
+    Events::AD_BEGIN.FireEvent();
+    Play("wait 1; back; wait 0.5");
+    EXPECT_THAT(Fired("AD_END"), ElementsAre("false MissionsRefresh"));
+    EXPECT_FALSE(Shown("Commercial"));
+    EXPECT_TRUE(Shown("Missions"));
+    Play("back; wait 1");
+    EXPECT_FALSE(Shown("Missions"));
+}
+
 TEST_F(Ads, NoVideoShowsTheErrorPanelAndEndsNothing) {
     Controller().SetAdSource(AdSource::PostgameGemsBonus);
     Events::AD_BEGIN.FireEvent();
