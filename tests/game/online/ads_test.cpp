@@ -2,6 +2,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/online/ad_controller.h"
+#include "game/online/local_ad_network.h"
 #include "support/play_fixture.h"
 
 namespace klomb {
@@ -70,6 +71,51 @@ TEST_F(Ads, DoubledGemsAreOfferedByChanceAndOnlyForARoundWithGems) {
         if (round.gems) Events::GEMS_COLLECTED.FireEvent(round.gems, gem_source::kPickup);
         EXPECT_EQ(Controller().CheckDoubleGemsAd(), round.offered);
     }
+}
+
+/// Writes down what the network tells it, and shows each video it is offered, as the controller
+/// does.
+class Recorder final : public AdListener {
+public:
+    explicit Recorder(AdNetwork& network) : _network(network) {}
+
+    std::vector<std::string> heard;
+
+    void OnAdAvailable(AdFormat format) override {
+        heard.push_back(fmt::format("available {}", EnumName(format)));
+        _network.Show(format);
+    }
+    void OnAdUnavailable(AdFormat format) override {
+        heard.push_back(fmt::format("unavailable {}", EnumName(format)));
+    }
+    void OnAdRequestError(const std::string& description) override {
+        heard.push_back("error " + description);
+    }
+    void OnAdStarted(AdFormat format) override {
+        heard.push_back(fmt::format("started {}", EnumName(format)));
+    }
+    void OnAdFinished(AdFormat format, const std::string& status,
+                      const std::string& message) override {
+        heard.push_back(fmt::format("finished {} {} {}", EnumName(format), status, message));
+    }
+
+private:
+    AdNetwork& _network;
+};
+
+TEST_F(Ads, TheCommercialAnswersInLaterFramesAndInTheNetworksOrder) {
+    LocalAdNetwork& network = *GetScene().Find<LocalAdNetwork>(objects::kAdController);
+    Recorder recorder(network);
+    network.SetListener(&recorder);
+    network.Request(AdFormat::Interstitial);
+    network.Request(AdFormat::RewardedVideo);
+    EXPECT_THAT(recorder.heard, IsEmpty());
+    Play("wait 0.1");
+    EXPECT_THAT(recorder.heard, ElementsAre("unavailable Interstitial", "available RewardedVideo",
+                                            "started RewardedVideo"));
+    Play("wait 5.1; tap CloseAdButton");
+    EXPECT_EQ(recorder.heard.back(), "finished RewardedVideo completed CLOSE_FINISHED");
+    network.SetListener(&Controller());
 }
 
 TEST_F(Ads, TheBackKeyClosesTheCommercialAndNotTheScreenBehindIt) {
