@@ -23,9 +23,9 @@ void LocalAdNetwork::Describe(Schema<LocalAdNetwork>& schema) {
     schema.Method("Close", &LocalAdNetwork::Close);
 }
 
-void LocalAdNetwork::Start(const std::string& appId, const std::string& /*token*/) {
-    // The token is a secret of the real network's, so it goes nowhere, not even to the log.
-    LogInfo("Ads: the office's own commercial stands in for the network of " + appId);
+// There is no network to name the game to, and a token is never written anywhere.
+void LocalAdNetwork::Start(const std::string& /*appId*/, const std::string& /*token*/) {
+    LogInfo("Ads: the office's own commercial stands in for an ad network");
 }
 
 void LocalAdNetwork::Request(AdFormat format) {
