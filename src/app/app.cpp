@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/scene/app_listener.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
@@ -14,6 +16,13 @@ App::App(const Options& options)
     : _services(ServicesFile::Load(options.servicesFile, options.dataFolder)),
       _preferences(options.dataFolder),
       _games(options.dataFolder),
+      _analytics(options.dataFolder,
+                 [this] {
+                     const LocalTime now = _device.Now();
+                     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", now.date.year,
+                                        now.date.month, now.date.day, now.hour, now.minute,
+                                        now.second);
+                 }),
       _content(options.contentFolder),
       _engine(_content, options.seed) {
     _device.dataFolder = options.dataFolder;
@@ -29,6 +38,7 @@ App::App(const Options& options)
     scene.Provide<GamesService>(_games);
     scene.Provide(_services);
     scene.Provide<HttpClient>(_http);
+    scene.Provide<Analytics>(_analytics);
     scene.Provide(_input);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "platform/curl_http_client.h"
 #include "platform/input_feed.h"
+#include "platform/local_analytics.h"
 #include "platform/local_games_service.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -38,6 +39,7 @@ private:
     CurlHttpClient _http;  // outlives the scene, whose components may cancel as they go
     Preferences _preferences;
     LocalGamesService _games;
+    LocalAnalytics _analytics;
     InputFeed _feed;
     Input _input;
     Content _content;

@@ -7,8 +7,10 @@
 #include "game/character/catalogue/hat_loader.h"
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
+#include "game/core/scene_objects.h"
 #include "game/frontend/missions/mission_controller.h"
 #include "game/frontend/missions/missions_ui.h"
+#include "game/online/ad_controller.h"
 
 namespace klomb {
 
@@ -48,6 +50,7 @@ void MissionController::GiveReward(int missionIndex) {
 }
 
 void MissionController::WatchAdRefreshPressed() {
+    GetScene().Find<AdController>(objects::kAdController)->SetAdSource(AdSource::MissionsRefresh);
     Events::AD_BEGIN.FireEvent();
 }
 

@@ -14,6 +14,7 @@
 #include "game/frontend/round/score.h"
 #include "game/frontend/round/ui_canvas.h"
 #include "game/level/entity_spawner.h"
+#include "game/online/ad_controller.h"
 
 namespace klomb {
 
@@ -98,6 +99,8 @@ void ContinueRoundManager::ContinueGemsButtonPressed() {
 void ContinueRoundManager::ContinueAdButtonPressed() {
     if (!IsOfferOpen()) return;
     Accept();
+    GetScene().Find<AdController>(objects::kAdController)->_currentAdSource =
+        AdSource::RoundContinue;
     Events::AD_BEGIN.FireEvent();
 }
 

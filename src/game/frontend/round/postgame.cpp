@@ -14,6 +14,7 @@
 #include "game/frontend/round/continue_round_manager.h"
 #include "game/frontend/round/rank_controller.h"
 #include "game/frontend/round/score.h"
+#include "game/online/ad_controller.h"
 
 namespace klomb {
 
@@ -78,6 +79,7 @@ void Postgame::Load() {
     _score = GetScene().Find<Score>(objects::kScoreController);
     _rankCont = GetScene().Find<RankController>(objects::kScoreController);
     _skinCont = GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
+    _adCont = GetScene().Find<AdController>(objects::kAdController);
     _gemsController = GetScene().Find<GemsController>(objects::kGemsPanel);
     _backButton = GetScene().Find<AndroidBackButton>(objects::kInputController);
     _contManager = Owner().Get<ContinueRoundManager>();
@@ -96,6 +98,7 @@ void Postgame::OnPlayerKilled() {
 Sequence Postgame::WaitForTap() {
     _isContinuing = false;
     _backButton->SetMenuState("endGameWait");
+    _doActivateAd = _adCont->CheckDoubleGemsAd();
     co_await Seconds(kTapsCountFrom);
     while (_isWaitingForPostgameTap) {
         if (Service<Ui>().WasPressed() && !_isContinuing) EndGame();

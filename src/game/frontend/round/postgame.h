@@ -5,6 +5,7 @@
 
 namespace klomb {
 
+class AdController;
 class AndroidBackButton;
 class Animator;
 class Button;
@@ -116,6 +117,7 @@ private:
     Ref<Score> _score;
     Ref<RankController> _rankCont;
     Ref<CharacterLoader> _skinCont;
+    Ref<AdController> _adCont;
     Ref<GemsController> _gemsController;
     Ref<AndroidBackButton> _backButton;
     Ref<ContinueRoundManager> _contManager;

@@ -6,6 +6,7 @@
 #include "game/core/save_data_controller.h"
 #include "game/frontend/menus/android_back_button.h"
 #include "game/frontend/rewards/gems_controller.h"
+#include "game/online/ad_controller.h"
 
 namespace klomb {
 
@@ -33,8 +34,9 @@ int Postgame::BonusGems() const {
     return _hatEffect == SpecialEffect::TripleAdGems ? 2 * gems : gems;
 }
 
-void Postgame::WatchAdButtonPressed(int /*source*/) {
+void Postgame::WatchAdButtonPressed(int source) {
     _didIgnoreAd = false;
+    _adCont->SetAdSource(source == 1 ? AdSource::PostgameGiftReward : AdSource::PostgameGemsBonus);
     Events::AD_BEGIN.FireEvent();
 }
 

@@ -1,5 +1,6 @@
 #include "game/frontend/round/ability_instructions_loader.h"
 #include "game/frontend/round/continue_round_manager.h"
+#include "game/frontend/round/continue_ui.h"
 #include "game/frontend/round/endgame_to_pregame_transition.h"
 #include "game/frontend/round/high_score_floor.h"
 #include "game/frontend/round/postgame.h"
@@ -17,6 +18,7 @@ void RegisterRound(Registry& types) {
     types.Add<Score, RankController, ContinueRoundManager, Postgame, EndgameToPregameTransition>();
     types.Add<Intro, StartGameButtonHook, UIBlocker, FadePanelAnimationHook>();
     types.Add<DisableAfterAnimationHook, GameOverPanelAnimationHook, ContinueCountdownHook>();
+    types.Add<ContinueUI>();
 }
 
 }  // namespace klomb
