@@ -48,6 +48,14 @@ inline std::string MissionJson(int id, std::string_view title) {
 /// The real game with an endpoint configured, on whatever network the test class provides first.
 class CloudPlay : public PlayFixture {
 protected:
+    /// Puts the game on this network, with nothing in the sections to end a round.
+    void Connect(HttpClient& http, Services& services, ShareSheet& sheet) {
+        GetScene().Provide<HttpClient>(http);
+        GetScene().Provide(services);
+        GetScene().Provide<ShareSheet>(sheet);
+        PassThroughEverything();
+        Prefs().SetInt("TUT_MissionsHasBeenPrompted", 1);
+    }
     CloudController& Controller() { return *Cloud(); }
     /// The titles of every mission loaded, by index.
     std::vector<std::string> Titles() {
@@ -80,13 +88,7 @@ protected:
 /// The real game on a network of the test's own, with an endpoint configured and no GIF host.
 class CloudGame : public FakeNetwork, public CloudPlay {
 protected:
-    CloudGame() {
-        GetScene().Provide<HttpClient>(http);
-        GetScene().Provide(services);
-        GetScene().Provide<ShareSheet>(sheet);
-        PassThroughEverything();
-        Prefs().SetInt("TUT_MissionsHasBeenPrompted", 1);
-    }
+    CloudGame() { Connect(http, services, sheet); }
 
     void Answer(size_t index, HttpResponse response) {
         http.Reply(index, std::move(response));

@@ -36,13 +36,7 @@ struct LoopbackNetwork {
 
 class CloudLoopback : public LoopbackNetwork, public CloudPlay {
 protected:
-    CloudLoopback() {
-        GetScene().Provide<HttpClient>(http);
-        GetScene().Provide(services);
-        GetScene().Provide<ShareSheet>(sheet);
-        PassThroughEverything();
-        Prefs().SetInt("TUT_MissionsHasBeenPrompted", 1);
-    }
+    CloudLoopback() { Connect(http, services, sheet); }
 
     /// Plays on, a few frames at a time, until `done` or five seconds of the clock.
     void PlayUntil(const std::function<bool()>& done) {
