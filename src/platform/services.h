@@ -5,8 +5,9 @@
 
 namespace klomb {
 
-/// Where the online services are and the keys they take, read from the services file. An empty
-/// `url` or `uploadUrl` leaves that service unset, and the game uses its local stand-in.
+/// Where the online services are, who the game is to them and the keys they take, read from the
+/// services file. An empty `url` or `uploadUrl` leaves that service unset, and the game uses its
+/// local stand-in.
 struct Services {
     struct Cloud {
         std::string url;     ///< the endpoint, https
@@ -19,8 +20,17 @@ struct Services {
         std::string testKey;
     };
 
+    /// Who the game is to the ad network: the pair for a phone, and the pair for anything else.
+    struct Ads {
+        std::string androidAppId;  ///< five decimal digits
+        std::string androidToken;  ///< 32 hexadecimal digits
+        std::string otherAppId;
+        std::string otherToken;
+    };
+
     Cloud cloud;
     GifHost gifHost;
+    Ads ads;
 };
 
 }  // namespace klomb

@@ -49,6 +49,11 @@ Services ServicesFile::Read(const std::filesystem::path& file) {
                                         {"publicHost", &services.gifHost.publicHost},
                                         {"apiKey", &services.gifHost.apiKey},
                                         {"testKey", &services.gifHost.testKey}});
+        } else if (section.key == "ads") {
+            ReadSection(section.value, {{"androidAppId", &services.ads.androidAppId},
+                                        {"androidToken", &services.ads.androidToken},
+                                        {"otherAppId", &services.ads.otherAppId},
+                                        {"otherToken", &services.ads.otherToken}});
         } else {
             section.value.Fail(fmt::format("no service is called \"{}\"", section.key));
         }

@@ -31,7 +31,9 @@ TEST_F(ServicesFileTest, ReadsEveryFieldAndLeavesOutWhatIsAbsent) {
         // the endpoint
         "cloud": {"url": "https://cloud.test/prod", "apiKey": "abc"},
         "gifHost": {"uploadUrl": "https://up.test/v1/gifs", "publicHost": "media.test",
-                    "apiKey": "def", "testKey": "ghi"}
+                    "apiKey": "def", "testKey": "ghi"},
+        "ads": {"androidAppId": "12345", "androidToken": "0123456789abcdef0123456789abcdef",
+                "otherAppId": "54321", "otherToken": "fedcba9876543210fedcba9876543210"}
     })"));
     EXPECT_EQ(services.cloud.url, "https://cloud.test/prod");
     EXPECT_EQ(services.cloud.apiKey, "abc");
@@ -39,6 +41,10 @@ TEST_F(ServicesFileTest, ReadsEveryFieldAndLeavesOutWhatIsAbsent) {
     EXPECT_EQ(services.gifHost.publicHost, "media.test");
     EXPECT_EQ(services.gifHost.apiKey, "def");
     EXPECT_EQ(services.gifHost.testKey, "ghi");
+    EXPECT_EQ(services.ads.androidAppId, "12345");
+    EXPECT_EQ(services.ads.androidToken, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(services.ads.otherAppId, "54321");
+    EXPECT_EQ(services.ads.otherToken, "fedcba9876543210fedcba9876543210");
 
     const Services partial = ServicesFile::Read(Write(R"({"gifHost": {"publicHost": "m.test"}})"));
     EXPECT_EQ(partial.cloud.url, "");

@@ -11,6 +11,7 @@
 #include "game/frontend/rewards/gems_controller.h"
 #include "game/online/local_ad_network.h"
 #include "platform/device.h"
+#include "platform/services.h"
 
 namespace klomb {
 
@@ -19,10 +20,6 @@ void AdController::Describe(Schema<AdController>& schema) {
     schema.Field("adErrorPanel", &AdController::adErrorPanel);
     schema.Field("bgMusic", &AdController::bgMusic);
     schema.Field("localNetwork", &AdController::localNetwork);
-    schema.Field("androidAppId", &AdController::androidAppId);
-    schema.Field("androidToken", &AdController::androidToken);
-    schema.Field("otherAppId", &AdController::otherAppId);
-    schema.Field("otherToken", &AdController::otherToken);
     schema.Method("RequestVideoAd", &AdController::RequestVideoAd);
 }
 
@@ -48,8 +45,12 @@ AdNetwork* AdController::Network() const {
 void AdController::InitializeAdNetwork() {
     AdNetwork* network = Network();
     if (!network) return LogWarning("No ad network: videos cannot be shown");
+    // Without a services file the identifiers are empty, and only the local network plays.
+    const Services* services = GetScene().FindService<Services>();
+    const Services::Ads ids = services ? services->ads : Services::Ads{};
     const bool android = Service<Device>().platform == PlatformKind::Android;
-    network->Start(android ? androidAppId : otherAppId, android ? androidToken : otherToken);
+    network->Start(android ? ids.androidAppId : ids.otherAppId,
+                   android ? ids.androidToken : ids.otherToken);
 }
 
 void AdController::RequestVideoAd() {

@@ -23,11 +23,6 @@ public:
     Ref<BackgroundMusic> bgMusic;
     /// Plays the videos when the machine has no ad network of its own.
     Ref<LocalAdNetwork> localNetwork;
-    // Who the game is to the network: the phone's pair, and the pair for anything else.
-    std::string androidAppId;  ///< five decimal digits
-    std::string androidToken;  ///< 32 hexadecimal digits
-    std::string otherAppId;
-    std::string otherToken;
 
     static void Describe(Schema<AdController>& schema);
     void OnEnable() override;
