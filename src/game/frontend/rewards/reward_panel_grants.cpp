@@ -34,6 +34,7 @@ void RewardPanel::GoGiveReward(int kind) {
     }
     if (_isFromMysteryBox) {
         GetScene().Find<MysteryBoxSpawner>(objects::kMysteryBoxController)->SpendOpenedBox();
+        PayBounty();  // a duplicate's, stored with the box it came from; its button stamps it paid
     }
     _backButton->SetMenuState("reward");
 }
