@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 #include <utility>
 
 #include <fmt/format.h>
@@ -130,9 +131,15 @@ void PreferenceFile::Execute(const char* sql) {
 }
 
 void PreferenceFile::Check(int result) const {
+    if (result == SQLITE_OK) return;
+    // A full disk fails wherever the next page is wanted, even in opening: it must never pass for
+    // a damaged file, which would be moved aside.
+    if (result == SQLITE_FULL || sqlite3_system_errno(_database) == ENOSPC) {
+        throw std::runtime_error(
+            fmt::format("{}: the disk is full; free some space to keep playing", _path.string()));
+    }
     const char* reason = sqlite3_errmsg(_database);
     switch (result) {
-        case SQLITE_OK: return;
         case SQLITE_CANTOPEN:
         case SQLITE_CORRUPT:
         case SQLITE_ERROR:

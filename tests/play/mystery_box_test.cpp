@@ -27,11 +27,14 @@ protected:
     void EnterRoom() { Play("wait 3; tap BoxesButton; wait 1"); }
     /// Drops a box, and taps the gift until it bursts; the reward screen then shows its prize.
     void OpenBox() {
+        Burst();
+        Play("wait 4");
+    }
+    void Burst() {
         Play("drag BoxIcon Trunk; wait 1.1");
         const int taps = Spawner().GetTapsToOpenRemaining();
         for (int tap = 0; tap <= taps; ++tap) Play("tap TapZone");
         EXPECT_FALSE(Shown("TapZone"));
-        Play("wait 4");
     }
 };
 
@@ -160,10 +163,14 @@ TEST_F(MysteryBox, TheBurstKnocksTheStaffOverWithoutGems) {
     EXPECT_TRUE(Shown("DropZone"));
 }
 
-TEST_F(MysteryBox, TappingTheDroppedGiftOpenGrantsItsPrizeAndUsesTheBoxUp) {
+// Until the prize is granted, a game that is closed keeps the box and the gift's rarity.
+TEST_F(MysteryBox, TappingTheDroppedGiftOpenGrantsItsPrizeAndUsesTheBoxUpWithIt) {
     Prefs().SetInt("BOX_current", 2);
     EnterRoom();
-    OpenBox();
+    Burst();
+    EXPECT_EQ(Stored("BOX_current"), 2);
+    EXPECT_EQ(Stored("BOX_spawnedCurrentCache"), Spawner().GetCurrentGiftRarity());
+    Play("wait 4");
     EXPECT_THAT(Fired("MYSTERY_BOX_OPENED"), testing::SizeIs(1));
     EXPECT_THAT(Fired("GIVE_REWARD"), testing::Not(IsEmpty()));
     EXPECT_EQ(Stored("BOX_current"), 1);

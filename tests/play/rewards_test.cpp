@@ -184,6 +184,14 @@ TEST_F(Rewards, APrizeFromABoxUsesItUpAndOtherRewardsLeaveTheBoxes) {
     EXPECT_EQ(Stored("BOX_current"), 2);
     EXPECT_THAT(Fired("REWARD_EXIT"), ElementsAre("true", "false"));
 
+    // A duplicate from a box is paid for in the frame the box is used up.
+    Find<RewardPanel>("RewardScreen").SetIsFromMysteryBox(true);
+    Give(RewardType::Hat, "hat_crown");
+    driver.Step();
+    EXPECT_EQ(Stored("BOX_current"), 1);
+    EXPECT_GT(Stored("GEMS_sourceDuplicates"), 0);
+    Play("wait 1; tap RewardCloseButton; wait 1");
+
     Events::MYSTERY_BOXES_COLLECTED.FireEvent(-5);
     EXPECT_EQ(Stored("BOX_current"), 0);
     EXPECT_FALSE(badge.IsActive());

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/save_data_controller.h"
 #include "game/core/save_keys.h"
 
@@ -7,6 +10,16 @@ namespace klomb {
 
 using namespace keys;
 using Self = SaveDataController;
+
+namespace {
+
+/// A setting as its slider could have left it, however far out the store holds it. No slider of
+/// the settings goes past 100.
+float Setting(FloatKey key, float stored) {
+    return std::isnan(stored) ? key.fallback : std::clamp(stored, 0.0f, 100.0f);
+}
+
+}  // namespace
 
 // clang-format off
 void Self::SaveHighScoreBroken() { Saved().Add(kRecordsBroken, 1); }
@@ -76,7 +89,9 @@ void Self::SaveCurrentSkinVariant(int variant) { Saved().Set(kCurrentVariant, va
 int Self::GetCurrentVariantIndex() const { return Saved().Get(kCurrentVariant); }
 
 void Self::SaveDataTiltSensitivity(float value) { Saved().Set(kTiltSensitivity, value); }
-float Self::GetDataTiltSensitivity() const { return Saved().Get(kTiltSensitivity); }
+float Self::GetDataTiltSensitivity() const {
+    return Setting(kTiltSensitivity, Saved().Get(kTiltSensitivity));
+}
 void Self::SaveDataTiltMode(Name mode) { Saved().Set(kTiltMode, mode); }
 std::string Self::GetDataTiltMode() const { return Saved().Get(kTiltMode); }
 void Self::SaveBatterySaver(bool on) { Saved().Set(kBatterySaver, on); }
@@ -84,9 +99,9 @@ bool Self::GetBatterySaverEnabled() const { return Saved().Get(kBatterySaver); }
 void Self::SaveGoreEnabled(bool on) { Saved().Set(kGore, on); }
 bool Self::GetGoreEnabled() const { return Saved().Get(kGore); }
 void Self::SaveMusicVolume(float volume) { Saved().Set(kMusicVolume, volume); }
-float Self::GetMusicVolume() const { return Saved().Get(kMusicVolume); }
+float Self::GetMusicVolume() const { return Setting(kMusicVolume, Saved().Get(kMusicVolume)); }
 void Self::SaveSEVolume(float volume) { Saved().Set(kEffectsVolume, volume); }
-float Self::GetSEVolume() const { return Saved().Get(kEffectsVolume); }
+float Self::GetSEVolume() const { return Setting(kEffectsVolume, Saved().Get(kEffectsVolume)); }
 void Self::SaveInputMode(int mode) { Saved().Set(kControlMode, mode); }
 int Self::GetCurrentControlMode() const { return Saved().Get(kControlMode); }
 void Self::SaveJoystickSide(int side) { Saved().Set(kJoystickSide, side); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "game/model/character_instance.h"
 #include "game/model/hat_instance.h"
 #include "game/model/ref_name.h"
@@ -34,11 +36,12 @@ public:
         Write(Fill(key.pattern, names...), value);
     }
 
-    /// An absent key counts as zero, whatever its fallback.
+    /// An absent key counts as zero, whatever its fallback. A count stops at the ends of its
+    /// range, however far out a damaged or meddled-with store put it.
     template <class T>
     void Add(SaveKey<T> key, std::type_identity_t<T> amount, const auto&... names) const {
         const std::string name = Fill(key.pattern, names...);
-        Write(name, Read(name, T{}) + amount);
+        Write(name, Sum(Read(name, T{}), amount));
     }
 
     /// The key itself, whatever its kind.
@@ -58,6 +61,12 @@ private:
         const size_t open = key.find('[');
         key.replace(open, key.find(']', open) + 1 - open, name);
     }
+    static int Sum(int total, int amount) {
+        int sum = 0;
+        if (!__builtin_add_overflow(total, amount, &sum)) return sum;
+        return amount > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    static float Sum(float total, float amount) { return total + amount; }
     static Name Spell(Name name) { return name; }
     static Name Spell(const CharacterInstance& character) { return character.refName; }
     static Name Spell(const HatInstance& hat) { return hat.refName; }

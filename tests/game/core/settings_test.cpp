@@ -20,20 +20,21 @@ TEST_F(Settings, ALaterLaunchTakesWhatIsStoredAndKeepsItsModeForAnyOtherText) {
     const struct {
         const char* tiltMode;
         Mode mode;
-    } cases[]{{"UD", Mode::UpDown},
-              {"LR", Mode::LeftRight},
-              {"", Mode::LeftRight},
-              {"ud", Mode::LeftRight}};
+        float sensitivity, sensitivityRead;  // one far out of range reads as the slider's end
+    } cases[]{{"UD", Mode::UpDown, 12, 12},
+              {"LR", Mode::LeftRight, 3e38f, 100},
+              {"", Mode::LeftRight, -1e9f, 0},
+              {"ud", Mode::LeftRight, 12, 12}};
     Launch();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tiltMode);
         prefs.SetString("SETT_tiltMode", c.tiltMode);
-        prefs.SetFloat("SETT_tiltSensitivity", 12);
+        prefs.SetFloat("SETT_tiltSensitivity", c.sensitivity);
         prefs.SetInt("SETT_goreEnabled", 0);
         prefs.SetInt("SETT_batterySaver", 1);
         Launch();
         EXPECT_EQ(Model().GetTiltMode(), c.mode);
-        EXPECT_EQ(Model().GetTiltSensitivity(), 12);
+        EXPECT_EQ(Model().GetTiltSensitivity(), c.sensitivityRead);
         EXPECT_TRUE(Model().GetGoreDisabled());
         EXPECT_TRUE(Model().GetBatterySaver());
         EXPECT_EQ(device.frameCap, 30);

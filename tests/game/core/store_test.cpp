@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/core/app_time_controller.h"
 #include "game/core/entity_save_data_controller.h"
 #include "game/core/save_data_controller.h"
@@ -100,6 +102,13 @@ TEST_F(SavedData, OperationsWriteExactlyTheirKeys) {
              for (const int gems : {10, -4}) store.SaveGemsCollected(gems);
          },
          {{"GEMS_current", 6}, {"GEMS_totalCollected", 10}, {"DAY_totalGems", 10}}},
+        {[&] {  // a wallet far out of range, as a meddled-with file may hold
+             prefs.SetInt("GEMS_current", std::numeric_limits<int>::max());
+             store.SaveGemsCollected(10);
+         },
+         {{"GEMS_current", std::numeric_limits<int>::max()},
+          {"GEMS_totalCollected", 10},
+          {"DAY_totalGems", 10}}},
         {[&] {
              for (const int held : {3, 1, 2}) store.SaveMysteryBoxesCollected(held);
          },

@@ -96,7 +96,7 @@ void GemsController::GemsCollected(int amount, int source) {
         }
     }
     if (amount <= 0) {
-        _currentGemsAmount += amount;
+        _currentGemsAmount = Store().GetGemsCurrentUsable();
         _rollGemsFinish = std::min(_rollGemsFinish, _currentGemsAmount);
         return Show(_currentGemsAmount);
     }
@@ -106,7 +106,7 @@ void GemsController::GemsCollected(int amount, int source) {
         Events::AUDIO_TALLY_BEGIN.FireEvent("gemsTally");
     }
     _rollGemsStart = _currentGemsAmount;
-    _rollGemsFinish = _currentGemsAmount += amount;
+    _rollGemsFinish = _currentGemsAmount = Store().GetGemsCurrentUsable();  // as stored
     StopSequence("RollGems");
     StartSequence("RollGems", RollGems());
     Events::GEM_MISSION_ACCUM.FireEvent();
@@ -119,7 +119,7 @@ void GemsController::OnRoundReset(ResetType type) {
 Sequence GemsController::RollGems() {
     const int step = RollStep(_rollGemsFinish - _rollGemsStart);
     for (int shown = _rollGemsStart; shown < _rollGemsFinish;) {
-        shown = std::min(shown + step, _rollGemsFinish);
+        shown = _rollGemsFinish - shown <= step ? _rollGemsFinish : shown + step;
         Show(shown);
         co_await NextFrame();
     }

@@ -1,5 +1,7 @@
 #include "game/frontend/rewards/mystery_box_controller.h"
 
+#include <limits>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/events.h"
@@ -25,7 +27,12 @@ void MysteryBoxController::Start() {
 }
 
 void MysteryBoxController::BoxesCollected(int change) {
-    _currentBoxesAmount = std::max(_currentBoxesAmount + change, 0);
+    // However many a meddled-with store claimed, the count stays in range.
+    int held = 0;
+    if (__builtin_add_overflow(_currentBoxesAmount, change, &held)) {
+        held = change > 0 ? std::numeric_limits<int>::max() : 0;
+    }
+    _currentBoxesAmount = std::max(held, 0);
     Store().SaveMysteryBoxesCollected(_currentBoxesAmount);
     ShowCount();
 }

@@ -185,7 +185,6 @@ void MysteryBoxSpawner::OpenGift() {
     if (_spawnedGiftObject) {
         if (const Ref<GiftTrigger> gift = _spawnedGiftObject->Get<GiftTrigger>()) gift->OpenGift();
     }
-    Store().SaveSpawnedMBCache(kNoGift);
     if (_giftObjectAnimator) _giftObjectAnimator->SetTrigger("Open");
     if (cameraAnimator) cameraAnimator->SetTrigger("GiftOpen");
     if (giftPanelAnimator) giftPanelAnimator->SetTrigger("TapOut");
@@ -200,6 +199,11 @@ void MysteryBoxSpawner::OpenGift() {
 void MysteryBoxSpawner::GiftTriggerTap() {
     if (!_spawnedGiftObject) return;
     if (const Ref<GiftTrigger> gift = _spawnedGiftObject->Get<GiftTrigger>()) gift->TapGift();
+}
+
+void MysteryBoxSpawner::SpendOpenedBox() {
+    Events::MYSTERY_BOXES_COLLECTED.FireEvent(-1);
+    Store().SaveSpawnedMBCache(kNoGift);
 }
 
 void MysteryBoxSpawner::GoReward() {

@@ -45,6 +45,9 @@ public:
     void EnterGiftArea();
     /// Back to the menu; the room is put away once the camera has left it.
     void ExitGiftArea();
+    /// The opened gift's box is used up in the frame its prize is granted: until then a game that
+    /// is closed keeps the box, and brings the gift back with its rarity.
+    void SpendOpenedBox();
 
     int GetCurrentGiftRarity() const { return _currentGiftRarity; }
     int GetTapsToOpenRemaining() const { return _tapsToOpenRemaining; }

@@ -9,6 +9,7 @@
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/menus/android_back_button.h"
+#include "game/frontend/rewards/mystery_box_spawner.h"
 #include "game/frontend/rewards/reward_panel.h"
 #include "game/model/character_bundle_instance.h"
 #include "game/model/hat_instance.h"
@@ -31,7 +32,10 @@ void RewardPanel::GoGiveReward(int kind) {
         case 3: GrantBundle(); break;
         default: break;
     }
-    if (_isFromMysteryBox) Events::MYSTERY_BOXES_COLLECTED.FireEvent(-1);  // the box opened
+    if (_isFromMysteryBox) {
+        GetScene().Find<MysteryBoxSpawner>(objects::kMysteryBoxController)->SpendOpenedBox();
+        PayBounty();  // a duplicate's, stored with the box it came from; its button stamps it paid
+    }
     _backButton->SetMenuState("reward");
 }
 
