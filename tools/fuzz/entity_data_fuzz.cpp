@@ -9,19 +9,6 @@
 #include "game/model/entities.h"
 #include "game/model/tags.h"
 
-namespace klomb {
-namespace {
-
-bool IsPlaceable(std::string_view name) {
-    for (const std::string_view folder : {"traps/", "clutter/", "pickups/", "people/"}) {
-        if (name.starts_with(folder)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-}  // namespace klomb
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace klomb;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -30,19 +17,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string name(input.substr(0, end));
     Scene& scene = BootedGame().GetScene();
     Content& content = scene.GetContent();
+    // What a section may place: a whole template that carries data. Parts that only load
+    // inside another are left out.
     static const std::vector<std::string> names = [&] {
-        std::vector<std::string> all;
+        std::vector<std::string> placeable;
         for (const std::string_view folder : {"traps", "clutter", "pickups", "people"}) {
-            for (std::string& found : content.List(folder)) all.push_back(std::move(found));
+            for (std::string& found : content.List(folder)) {
+                try {
+                    if (content.Load<Template>(found).Get<EntityCarrier>()) {
+                        placeable.push_back(std::move(found));
+                    }
+                } catch (const DataError&) {
+                }
+            }
         }
-        return all;
+        return placeable;
     }();
-    if (!IsPlaceable(name) || std::ranges::find(names, name) == names.end()) return 0;
+    if (std::ranges::find(names, name) == names.end()) return 0;
 
     Object& placed = scene.Spawn(content.Load<Template>(name), Vec3(0, 0, 40));
-    if (const Ref<EntityCarrier> carrier = placed.Get<EntityCarrier>()) {
-        carrier->SetEntityData(std::string(input.substr(end + 1)));
-    }
+    placed.Get<EntityCarrier>()->SetEntityData(std::string(input.substr(end + 1)));
     placed.Destroy();
     BootedGame().Step();
     return 0;
