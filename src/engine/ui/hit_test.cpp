@@ -1,6 +1,6 @@
 #include "engine/ui/hit_test.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/graphics/camera.h"
 #include "engine/ui/image.h"
@@ -100,10 +100,11 @@ Vec2 ScreenToWidget(const Object& widget, Vec2 point) {
 
 Ref<Object> HitTest(Scene& scene, Vec2 point) {
     const std::vector<Canvas*> canvases = Canvas::InOrder(scene);
-    for (const Canvas* canvas : canvases | std::views::reverse) {
-        const std::vector<Widget> widgets = canvas->Widgets();
-        for (const Widget& widget : widgets | std::views::reverse) {
-            if (IsHit(*canvas, widget, point)) return widget.object;
+    // The last drawn is on top. Reverse iterators, not views, so that clang builds it too.
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        const std::vector<Widget> widgets = (*canvas)->Widgets();
+        for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
+            if (IsHit(**canvas, *widget, point)) return widget->object;
         }
     }
     return nullptr;

@@ -1,6 +1,6 @@
 #include "engine/ui/layout.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/ui/part.h"
 
@@ -93,20 +93,24 @@ float Layout::Total(const std::vector<Track>& tracks, float gap) {
 }
 
 void Layout::Squeeze(std::vector<Track>& tracks, float excess) {
-    auto yielding = tracks | std::views::filter(&Track::yields);
     float total = 0;
-    for (const Track& track : yielding) total += track.length;
+    for (const Track& track : tracks) total += track.yields ? track.length : 0;
     if (excess >= total) return;
-    for (Track& track : yielding) track.length *= 1 - excess / total;
+    for (Track& track : tracks) {
+        if (track.yields) track.length *= 1 - excess / total;
+    }
 }
 
 void Layout::Share(std::vector<Track>& tracks, float gap, float room) {
-    auto filling = tracks | std::views::filter(&Track::fills);
-    for (Track& track : filling) track.length = 0;
+    for (Track& track : tracks) {
+        if (track.fills) track.length = 0;
+    }
     const float spare = room - Total(tracks, gap);
     if (spare < 0) return Squeeze(tracks, -spare);
-    const auto sharers = std::ranges::distance(filling);
-    for (Track& track : filling) track.length = spare / sharers;
+    const auto sharers = std::ranges::count(tracks, true, &Track::fills);
+    for (Track& track : tracks) {
+        if (track.fills) track.length = spare / sharers;
+    }
 }
 
 }  // namespace klomb

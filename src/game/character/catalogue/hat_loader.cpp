@@ -1,6 +1,6 @@
 #include "game/character/catalogue/hat_loader.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "base/log.h"
 #include "engine/animation/animator.h"
@@ -69,7 +69,8 @@ void HatLoader::SetHats(const CharacterInstance& skin, CharacterLoader& loader) 
     _hatLibrary = GetScene().Find<HatLibrary>(objects::kHatLibrary);
     _hatList = &_hatLibrary->hatList;
     _hatLibrary->SaveHatOrder();
-    for (const auto& hat : _hatLibrary->hatList | std::views::drop(1)) {
+    for (size_t i = 1; i < _hatLibrary->hatList.size(); ++i) {
+        const auto& hat = _hatLibrary->hatList[i];
         MysteryBoxes(GetScene()).ReportHatMBOdds(*hat, hat->GetOriginalOrderIndex());
     }
     const Ref<HatInstance> worn = GetHatFromRefName(Store().GetSkinEquippedHat(skin));

@@ -20,7 +20,7 @@ class HatInstance;
 class MissionsUI;
 class Scene;
 class Score;
-class TextAsset;
+struct TextAsset;
 
 /// The missions: standing ones in five categories and a daily set drawn each day from a pool.
 /// Definitions come from the authored text file or, one object at a time, from the cloud. A
