@@ -146,6 +146,8 @@ TEST_F(Rewards, PaysTheBountyOfAPrizeOwnedAlreadyOnceHoweverTheScreenIsLeft) {
         LaunchAfresh();
         Boot();
         Give(type, data);
+        driver.Step();  // stored with the reward, as a game killed before the prompt finds it
+        EXPECT_EQ(Stored("GEMS_sourceDuplicates"), bounty);
         Play("wait 1");
         EXPECT_THAT(Texts(), Contains(fmt::format("+{}", bounty)));
         if (leaving == Leaving::CollectingTwice) {

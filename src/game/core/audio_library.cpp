@@ -1,5 +1,9 @@
 #include "game/core/audio_library.h"
 
+#include <fmt/format.h>
+
+#include "base/log.h"
+
 namespace klomb {
 
 void AudioLibrary::Describe(Schema<AudioLibrary>& schema) {
@@ -141,7 +145,10 @@ AudioLibrary::Clip AudioLibrary::Effect(std::string_view name) const {
         {"fireKillCharacter", &AudioLibrary::fireKillCharacter},
     };
     const auto found = kEffects.find(name);
-    return found == kEffects.end() ? Clip{} : this->*found->second;
+    if (found != kEffects.end()) return this->*found->second;
+    // A caller's slip of the pen would otherwise be silence that nobody notices.
+    LogWarning(fmt::format("No sound effect is named \"{}\"", name));
+    return {};
 }
 
 const AudioLibrary::Clips* AudioLibrary::Collection(std::string_view name) const {

@@ -100,7 +100,7 @@ public:
 
     static void Describe(Schema<AudioLibrary>& schema);
 
-    /// Empty for a name that is no sound effect.
+    /// Empty, with a warning, for a name that is no sound effect.
     Clip Effect(std::string_view name) const;
     /// Nullptr for a name that is no collection.
     const Clips* Collection(std::string_view name) const;

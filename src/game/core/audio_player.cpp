@@ -138,8 +138,8 @@ void AudioPlayer::PlayFootstepSound(std::string_view kind) {
 }
 
 Asset<Sound> AudioPlayer::EffectClip(std::string_view name) const {
-    if (_skin && name == "skinSelect") return _skin->skinSelectSound;
-    if (_skin && name == "skinDeath") return _skin->deathSound;
+    if (name == "skinSelect") return _skin ? _skin->skinSelectSound : Asset<Sound>{};
+    if (name == "skinDeath") return _skin ? _skin->deathSound : Asset<Sound>{};
     return _library->Effect(name);
 }
 

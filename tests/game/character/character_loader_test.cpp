@@ -23,6 +23,7 @@ TEST_F(CharacterLoaderPlay, BuysACharacterOnlyWithTheGemsStillThere) {
         Relaunch();
         Prefs().SetInt("GEMS_current", 600);
         Play("wait 3");
+        Loader().GetCurrentSkin().isUnlockedByDefault = false;  // still to be hired
         Loader().UnlockSkinGemsButtonPressed();
         if (spentMeanwhile) Events::GEMS_COLLECTED.FireEvent(-spentMeanwhile, -1);
         Loader().UnlockSkinGems();

@@ -119,7 +119,9 @@ protected:
 };
 
 TEST_F(GameSound, AFullPoolCutsOffItsFirstSource) {
-    PlaySound("unknown");
+    PlaySound("unknown");  // takes no source, and says so
+    EXPECT_THAT(std::exchange(problems, {}),
+                testing::ElementsAre("No sound effect is named \"unknown\""));
     for (size_t i = 0; i < Player().soundEffectSources.size(); ++i) PlaySound("rankUp");
     EXPECT_EQ(Clip(0), "rank_up");
     Events::APPLY_HAT_EFFECT.FireEvent(SpecialEffect::FartSounds);

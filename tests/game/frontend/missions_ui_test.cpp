@@ -1,8 +1,10 @@
 #include "game/frontend/missions/missions_ui.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/core/audio_player.h"
 #include "game/core/events.h"
 #include "game/core/save_data_controller.h"
 #include "game/core/scene_objects.h"
@@ -89,7 +91,15 @@ TEST_F(MissionsScreen, OpensOnTheDailyTabThenTheLastShownAndGivesWayWhenItIsEmpt
         EXPECT_EQ(Shown(shown == 0 ? "DateText" : "HeaderText"), header);
         EXPECT_EQ(Find("EmptyText") ? Shown("EmptyText") : "", empty);
     }
+    // A tab picked by the player flips with the board's own sound.
+    const auto flipped = [this] {
+        return std::ranges::any_of(GetScene().Find<AudioPlayer>("AudioPlayer")->soundEffectSources,
+                                   [](const Ref<AudioSource>& source) {
+                                       return PayloadText(source->clip) == "mission_ui_switch";
+                                   });
+    };
     Play("tap EventsTab; wait 0.3");
+    EXPECT_TRUE(flipped());
     EXPECT_EQ(Shown("HeaderText"), "SPECIAL EVENTS");
     EXPECT_EQ(Shown("EmptyText"),
               "Check back later for special event missions and awesome rewards!");

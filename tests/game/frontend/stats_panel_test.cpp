@@ -72,7 +72,7 @@ TEST_F(StatsScreen, AFullStoreShowsItsCountsSharesAndTimes) {
              {"scoreCumuAvg", "123456.75"},
              {"pickupsGems", "1 (13%)"},
              {"MBGems", "7 (88%)"},
-             {"timeSneakTotal", "02h:03m:04s"},  // a whole day left out
+             {"timeSneakTotal", "26h:03m:04s"},  // a day and more, in hours
              {"trapDeadliest", "Hammer"},        // the first declared of two equal
          }) {
         EXPECT_EQ(Text(line), text) << line;

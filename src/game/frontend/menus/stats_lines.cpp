@@ -47,7 +47,7 @@ std::string InBrackets(std::string_view name) {
 
 std::string ConvertSecondsToTimeString(float sec) {
     const auto whole = static_cast<long long>(std::max(sec, 0.0f));
-    return fmt::format("{:02}h:{:02}m:{:02}s", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+    return fmt::format("{:02}h:{:02}m:{:02}s", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
 std::vector<StatsLine> ReadStatsLines(const SaveDataController& store, const CharacterInstance& c,

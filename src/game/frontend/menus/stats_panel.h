@@ -24,7 +24,7 @@ std::vector<StatsLine> ReadStatsLines(const SaveDataController& store,
 /// A trap row's kill count and its share of all deaths: "3    (25%)".
 std::string TrapKillsLine(int kills, int deaths);
 
-/// A duration in seconds as "01h:02m:03s"; whole days are left out.
+/// A duration in seconds as "01h:02m:03s"; a day and more counts on in hours ("26h:03m:04s").
 std::string ConvertSecondsToTimeString(float sec);
 
 /// The menu's statistics screen: twelve tabs of what the store remembers, for all characters and

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/app_listener.h"
 #include "engine/scene/component.h"
 #include "game/model/enums.h"
 
@@ -18,9 +17,9 @@ class Text;
 
 /// The reward screen: shows every reward and grants it. Its clips grant on their first frame, so
 /// that a price paid and what it bought reach the store together. A prize already owned pays a
-/// bounty in gems instead, once, whether its button is pressed or the screen is left, even by
-/// leaving the game.
-class RewardPanel final : public Component, public AppListener {
+/// bounty in gems instead, once, in that same frame; its button and leaving the screen then pay
+/// nothing more.
+class RewardPanel final : public Component {
 public:
     using RewardType = klomb::RewardType;
 
@@ -48,7 +47,6 @@ public:
 
     static void Describe(Schema<RewardPanel>& schema);
     void OnEnable() override;
-    void OnFocus(bool focused) override;
 
     /// Shows the reward and starts its clip. `data` is "amount,source" for gems, a count of boxes,
     /// a `refName`, or a character's and its hat's `refName` joined by "*". What is not in the

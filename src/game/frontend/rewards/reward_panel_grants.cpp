@@ -34,8 +34,10 @@ void RewardPanel::GoGiveReward(int kind) {
     }
     if (_isFromMysteryBox) {
         GetScene().Find<MysteryBoxSpawner>(objects::kMysteryBoxController)->SpendOpenedBox();
-        PayBounty();  // a duplicate's, stored with the box it came from; its button stamps it paid
     }
+    // A duplicate's bounty is stored with what brought it (a box, a mission, a purchase), so that
+    // leaving the game before the prompt loses nothing; its button then only stamps it paid.
+    PayBounty();
     _backButton->SetMenuState("reward");
 }
 
@@ -92,10 +94,6 @@ void RewardPanel::CollectGemsBountyButtonPressed() {
     PayBounty();
 }
 
-void RewardPanel::OnFocus(bool focused) {
-    if (!focused) PayBounty();
-}
-
 void RewardPanel::PayBounty() {
     if (const int bounty = std::exchange(_gemsBounty, 0)) {
         Events::GEMS_COLLECTED.FireEvent(bounty, gem_source::kDuplicate);
@@ -106,7 +104,6 @@ void RewardPanel::PayBounty() {
 void RewardPanel::RewardScreenExit() {
     if (!std::exchange(_isShown, false)) return;
     StopSequence("PromptDuplicate");
-    PayBounty();
     newLabel->SetActive(false);
     RestoreLighting();
     _backButton->ReturnFromReward();
