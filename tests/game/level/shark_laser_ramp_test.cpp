@@ -87,6 +87,27 @@ TEST_F(SetOffTraps, TheRampBouncesThenBoostsOnce) {
     EXPECT_FALSE(ramp.Find("Bounce")->IsActive());
 }
 
+// Whatever lands on a snap trap sets it off, a thrown body or a stray ball; the floor does not.
+TEST_F(SetOffTraps, ThingsThatLandOnASnapTrapSetItOff) {
+    const struct {
+        std::string_view trap, tag;
+        bool springs;
+    } cases[] = {
+        {"traps/bear_trap", "", true},
+        {"traps/mousetrap", "", true},
+        {"traps/bear_trap", "Floor", false},
+    };
+    for (const auto& [name, tag, springs] : cases) {
+        Object& trap = Place(name);
+        Spawn(fmt::format(R"({{ "tag": "{}", "position": [0, 3, 0], "components": {{
+            "RigidBody": {{}}, "BoxCollider": {{ "size": [0.5, 0.5, 0.5] }} }} }})",
+                          tag));
+        RunSeconds(1);
+        EXPECT_EQ(trap.Get<Animator>()->CurrentState() == "Activate", springs) << name << tag;
+        trap.Destroy();
+    }
+}
+
 TEST_F(SetOffTraps, TheSharkAndTheBeamsSoundWhatTheyDo) {
     Spawn(R"({ "base": "scenes/audio", "overrides": { "AudioPlayer": null } })");
     const auto playing = [](Object& trap) {
