@@ -85,7 +85,7 @@ void AudioLibrary::Describe(Schema<AudioLibrary>& schema) {
     schema.Field("dunceOverwrites", &AudioLibrary::dunceOverwrites);
 }
 
-AudioLibrary::Clip AudioLibrary::Effect(std::string_view name) const {
+const AudioLibrary::Clip* AudioLibrary::Effect(std::string_view name) const {
     static const std::unordered_map<std::string_view, Clip AudioLibrary::*> kEffects{
         {"button", &AudioLibrary::buttonGeneric},
         {"buttonBack", &AudioLibrary::buttonBack},
@@ -96,7 +96,6 @@ AudioLibrary::Clip AudioLibrary::Effect(std::string_view name) const {
         {"startSFX", &AudioLibrary::startSFX},
         {"tapGift", &AudioLibrary::tapGift},
         {"openGift", &AudioLibrary::openGift},
-        {"giftTapInc", &AudioLibrary::tapGiftIncrement},
         {"skinSwipe", &AudioLibrary::skinSwipe},
         {"scoreRollFinish", &AudioLibrary::scoreRollFinish},
         {"newHighScore", &AudioLibrary::newHighScore},
@@ -141,7 +140,7 @@ AudioLibrary::Clip AudioLibrary::Effect(std::string_view name) const {
         {"fireKillCharacter", &AudioLibrary::fireKillCharacter},
     };
     const auto found = kEffects.find(name);
-    return found == kEffects.end() ? Clip{} : this->*found->second;
+    return found == kEffects.end() ? nullptr : &(this->*found->second);
 }
 
 const AudioLibrary::Clips* AudioLibrary::Collection(std::string_view name) const {

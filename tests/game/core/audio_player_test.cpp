@@ -119,7 +119,11 @@ protected:
 };
 
 TEST_F(GameSound, AFullPoolCutsOffItsFirstSource) {
+    // A name that is no effect plays nothing, and is reported once.
     PlaySound("unknown");
+    PlaySound("unknown");
+    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("\"unknown\"")));
+    problems.clear();
     for (size_t i = 0; i < Player().soundEffectSources.size(); ++i) PlaySound("rankUp");
     EXPECT_EQ(Clip(0), "rank_up");
     Events::APPLY_HAT_EFFECT.FireEvent(SpecialEffect::FartSounds);

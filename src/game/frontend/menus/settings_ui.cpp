@@ -95,7 +95,7 @@ void SettingsUI::MusicVolumeChanged(float volume) {
 }
 
 void SettingsUI::SEVolumeChanged(float volume) {
-    if (_open) PlaySound("seVolSliderPing");
+    if (_open) PlaySound("soundEffectsSliderPing");
     audioPlayer->SEVolumeChanged(volume);
 }
 
