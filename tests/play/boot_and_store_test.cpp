@@ -107,8 +107,8 @@ TEST_F(BootAndStore, SoundsEachMomentOfTheRound) {
     // Each has a clip to be heard by.
     const AudioLibrary& library = *GetScene().Find<AudioLibrary>(objects::kAudioLibrary);
     for (const std::string& name : effects) {
-        const Asset<Sound> clip = name == "skinDeath" ? Skin().deathSound : library.Effect(name);
-        EXPECT_TRUE(clip) << name;
+        const Asset<Sound>* clip = name == "skinDeath" ? &Skin().deathSound : library.Effect(name);
+        EXPECT_TRUE(clip && *clip) << name;
     }
 }
 

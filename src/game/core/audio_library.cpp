@@ -1,9 +1,5 @@
 #include "game/core/audio_library.h"
 
-#include <fmt/format.h>
-
-#include "base/log.h"
-
 namespace klomb {
 
 void AudioLibrary::Describe(Schema<AudioLibrary>& schema) {
@@ -89,7 +85,7 @@ void AudioLibrary::Describe(Schema<AudioLibrary>& schema) {
     schema.Field("dunceOverwrites", &AudioLibrary::dunceOverwrites);
 }
 
-AudioLibrary::Clip AudioLibrary::Effect(std::string_view name) const {
+const AudioLibrary::Clip* AudioLibrary::Effect(std::string_view name) const {
     static const std::unordered_map<std::string_view, Clip AudioLibrary::*> kEffects{
         {"button", &AudioLibrary::buttonGeneric},
         {"buttonBack", &AudioLibrary::buttonBack},
@@ -100,7 +96,6 @@ AudioLibrary::Clip AudioLibrary::Effect(std::string_view name) const {
         {"startSFX", &AudioLibrary::startSFX},
         {"tapGift", &AudioLibrary::tapGift},
         {"openGift", &AudioLibrary::openGift},
-        {"giftTapInc", &AudioLibrary::tapGiftIncrement},
         {"skinSwipe", &AudioLibrary::skinSwipe},
         {"scoreRollFinish", &AudioLibrary::scoreRollFinish},
         {"newHighScore", &AudioLibrary::newHighScore},
@@ -145,10 +140,7 @@ AudioLibrary::Clip AudioLibrary::Effect(std::string_view name) const {
         {"fireKillCharacter", &AudioLibrary::fireKillCharacter},
     };
     const auto found = kEffects.find(name);
-    if (found != kEffects.end()) return this->*found->second;
-    // A caller's slip of the pen would otherwise be silence that nobody notices.
-    LogWarning(fmt::format("No sound effect is named \"{}\"", name));
-    return {};
+    return found == kEffects.end() ? nullptr : &(this->*found->second);
 }
 
 const AudioLibrary::Clips* AudioLibrary::Collection(std::string_view name) const {

@@ -100,8 +100,8 @@ public:
 
     static void Describe(Schema<AudioLibrary>& schema);
 
-    /// Empty, with a warning, for a name that is no sound effect.
-    Clip Effect(std::string_view name) const;
+    /// Nullptr for a name that is no sound effect; an effect may have an empty clip.
+    const Clip* Effect(std::string_view name) const;
     /// Nullptr for a name that is no collection.
     const Clips* Collection(std::string_view name) const;
 };

@@ -1,5 +1,8 @@
 #include "game/core/audio_player.h"
 
+#include <fmt/format.h>
+
+#include "base/log.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/audio_library.h"
@@ -79,8 +82,11 @@ void AudioPlayer::PlaySoundEffect(std::string_view name) {
     if (_hatEffect == SpecialEffect::FartSounds &&
         std::ranges::count(_library->dunceOverwrites, name) > 0) {
         PlaySoundFromCollection("dunce", true);
-    } else {
-        PlaySound(EffectClip(name), 1);
+    } else if (const Asset<Sound>* clip = EffectClip(name)) {
+        PlaySound(*clip, 1);
+    } else if (_unknownEffects.emplace(name).second) {
+        // Said once, so that a misspelt name is found and a button pressed often is not a flood.
+        LogWarning(fmt::format("There is no sound effect called \"{}\"", name));
     }
 }
 
@@ -137,9 +143,10 @@ void AudioPlayer::PlayFootstepSound(std::string_view kind) {
     _footstepSource->Play();
 }
 
-Asset<Sound> AudioPlayer::EffectClip(std::string_view name) const {
-    if (name == "skinSelect") return _skin ? _skin->skinSelectSound : Asset<Sound>{};
-    if (name == "skinDeath") return _skin ? _skin->deathSound : Asset<Sound>{};
+const Asset<Sound>* AudioPlayer::EffectClip(std::string_view name) const {
+    static const Asset<Sound> kNone;
+    if (name == "skinSelect") return _skin ? &_skin->skinSelectSound : &kNone;
+    if (name == "skinDeath") return _skin ? &_skin->deathSound : &kNone;
     return _library->Effect(name);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/scene/component.h"
 #include "game/model/enums.h"
 
@@ -38,7 +40,8 @@ private:
     void PlaySoundEffectPitch(std::string_view name, float pitch);
     void PlaySoundFromCollection(std::string_view name, bool varyPitch);
     void PlayFootstepSound(std::string_view kind);
-    Asset<Sound> EffectClip(std::string_view name) const;
+    /// Nullptr for a name that is no sound effect.
+    const Asset<Sound>* EffectClip(std::string_view name) const;
     Ref<AudioSource> TallySource(std::string_view name) const;
 
     void OnTallyBegin(std::string_view name);
@@ -75,6 +78,7 @@ private:
     float _musicVolume = 1;  ///< 0..1
     float _seVolume = 1;     ///< 0..1
     SpecialEffect _hatEffect = SpecialEffect::None;
+    std::set<std::string, std::less<>> _unknownEffects;  ///< the names already warned of
 };
 
 }  // namespace klomb

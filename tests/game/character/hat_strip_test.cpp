@@ -296,6 +296,11 @@ TEST_F(HatStrip, AHelmetHidesTheHatAndADeathThrowsItOff) {
     Play("wait 2");
     EXPECT_TRUE(hat.Get<BoxCollider>()->IsEnabled());
     EXPECT_LT(hat.Position().y, worn - 1);
+
+    // The body touches another helmet: the hat that fell off stays in sight.
+    Events::PICKUP_COLLECTED.FireEvent(
+        GetScene().Spawn(GetScene().GetContent().Load<Template>("pickups/helmet")));
+    EXPECT_TRUE(drawn());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/core/audio_player.h"
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -9,6 +12,7 @@
 #include "game/core/sounds.h"
 #include "game/model/character_instance.h"
 #include "support/booted_stage.h"
+#include "support/folders.h"
 
 namespace klomb {
 namespace {
@@ -119,9 +123,11 @@ protected:
 };
 
 TEST_F(GameSound, AFullPoolCutsOffItsFirstSource) {
-    PlaySound("unknown");  // takes no source, and says so
-    EXPECT_THAT(std::exchange(problems, {}),
-                testing::ElementsAre("No sound effect is named \"unknown\""));
+    // A name that is no effect plays nothing, and is reported once.
+    PlaySound("unknown");
+    PlaySound("unknown");
+    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("\"unknown\"")));
+    problems.clear();
     for (size_t i = 0; i < Player().soundEffectSources.size(); ++i) PlaySound("rankUp");
     EXPECT_EQ(Clip(0), "rank_up");
     Events::APPLY_HAT_EFFECT.FireEvent(SpecialEffect::FartSounds);
@@ -157,6 +163,22 @@ TEST_F(GameSound, EveryNameOfAnEffectPlaysItsOwnClip) {
         EXPECT_NE(playing, Player().soundEffectSources.end()) << name;
         for (auto& source : Player().soundEffectSources) source->Stop();
     }
+}
+
+TEST_F(GameSound, EveryEffectThatTheContentAsksForHasAName) {
+    const AudioLibrary& library = *scene.Find<AudioLibrary>("Audio Library");
+    const std::regex request(R"(PlaySoundEffect\((\w+)\))");
+    int requests = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentFolder())) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        for (std::sregex_iterator it(text.begin(), text.end(), request), end; it != end; ++it) {
+            ++requests;
+            EXPECT_TRUE(library.Effect((*it)[1].str())) << (*it)[1] << " in " << entry.path();
+        }
+    }
+    EXPECT_GT(requests, 0);
 }
 
 TEST_F(GameSound, TheTurkeyHatClucksUntilDeathAndAnAdSilencesTheRound) {

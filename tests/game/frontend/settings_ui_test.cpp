@@ -78,6 +78,7 @@ TEST_F(SettingsScreen, EverySettingTakesEffectAndOutlastsARelaunch) {
     EXPECT_FLOAT_EQ(MusicLevel(), 0.3f);  // the mixer follows the slider before it is kept
     EXPECT_EQ(Store().GetMusicVolume(), 100);
     EXPECT_THAT(Fired("GORE_SWITCHED"), testing::ElementsAre("false"));
+    EXPECT_THAT(Fired("AUDIO_PLAY_SOUNDEFFECT"), Contains("soundEffectsSliderPing"));
 
     Play("tap SettingsBackButton; wait 0.5; tap SettingsButton; wait 0.5");
     for (const auto& c : cases) {

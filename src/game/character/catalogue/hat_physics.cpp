@@ -14,13 +14,16 @@ void HatPhysics::OnEnable() {
     Listen(Events::PLAYER_KILLED, this, &HatPhysics::OnPlayerKilled);
 }
 
+// A dead body that touches a helmet puts none on, so a hat that has fallen off stays in sight.
 void HatPhysics::OnPickupCollected(Object& pickup) {
-    if (pickup.Get<EntityPickup>()->type == EntityPickup::EntityPickupType::Helmet) {
+    if (!_runnerIsDead &&
+        pickup.Get<EntityPickup>()->type == EntityPickup::EntityPickupType::Helmet) {
         SetVisible(false);
     }
 }
 
 void HatPhysics::OnPlayerKilled() {
+    _runnerIsDead = true;
     if (!Owner().GetBelow<BoxCollider>()) return;
     SetSolid(true);
     RigidBody& body = *Owner().Get<RigidBody>();

@@ -20,6 +20,7 @@ private:
     void SetSolid(bool solid);
 
     Vec3 _deathForce = kZero;
+    bool _runnerIsDead = false;
 };
 
 }  // namespace klomb

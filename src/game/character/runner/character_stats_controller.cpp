@@ -12,13 +12,13 @@ void CharacterStatsController::OnEnable() {
     using Self = CharacterStatsController;
     Listen(Events::CONTROL_STARTED, this, &Self::OnControlStarted);
     Listen(Events::WALK_BEGIN, this, &Self::OnWalkBegin);
-    Listen(Events::WALK_END, this, &Self::OnWalkEnd);
+    Listen(Events::WALK_END, this, &Self::OnWalkEnded);
     Listen(Events::SPRINT_BEGIN, this, &Self::OnSprintBegin);
-    Listen(Events::SPRINT_END, this, &Self::OnSprintEnd);
+    Listen(Events::SPRINT_END, this, &Self::OnSprintEnded);
     Listen(Events::JUMP, this, &Self::OnJump);
     Listen(Events::JUMP_LAND, this, &Self::OnJumpLand);
     Listen(Events::LUNGE, this, &Self::OnLunge);
-    Listen(Events::EMPLOYEE_HIT, this, &Self::OnEmployeeHit);
+    Listen(Events::EMPLOYEE_HIT, this, &Self::OnEmployeeKnockedOver);
     Listen(Events::PLAYER_KILLED, this, &Self::OnPlayerKilled);
     Listen(Events::ROUND_ENDED, this, &Self::OnRoundEnded);
     Listen(Events::SET_STARTING_FLOOR, this, &Self::OnSetStartingFloor);
@@ -29,7 +29,7 @@ void CharacterStatsController::Start() {
     _skinSelector = GetScene().Find<CharacterLoader>(objects::kCharacterLoader);
 }
 
-void CharacterStatsController::OnEmployeeHit() {
+void CharacterStatsController::OnEmployeeKnockedOver() {
     ++_roundEmployeesKnocked;
     if (const Ref<MissionController> missions = Missions(GetScene())) missions->OnEmployeeKO();
 }
@@ -64,7 +64,7 @@ void CharacterStatsController::OnSprintBegin() {
     _deathStatus = "coffee";
 }
 
-void CharacterStatsController::OnSprintEnd() {
+void CharacterStatsController::OnSprintEnded() {
     _roundTimeSprinting += Close(_sprintStartTIME);
     _consecutiveCoffees = 0;
     _deathStatus = "alive";

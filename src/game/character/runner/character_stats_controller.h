@@ -45,13 +45,13 @@ private:
 
     void OnControlStarted();
     void OnWalkBegin() { _walkStartTIME = Time().now; }
-    void OnWalkEnd() { _roundTimeWalking += Close(_walkStartTIME); }
+    void OnWalkEnded() { _roundTimeWalking += Close(_walkStartTIME); }
     void OnSprintBegin();
-    void OnSprintEnd();
+    void OnSprintEnded();
     void OnJump();
     void OnJumpLand();
     void OnLunge() { ++_roundLunges; }
-    void OnEmployeeHit();
+    void OnEmployeeKnockedOver();
     void OnPlayerKilled();
     void OnRoundEnded();
     void OnSetStartingFloor(int floor) { _isContinuing = floor != 1; }
