@@ -43,16 +43,18 @@ App::App(const Options& options)
 }
 
 App::~App() {
+    if (_booting.valid()) _booting.wait();
     SetPresence(false, _paused);
     GetScene().Broadcast<AppListener>([](AppListener& listener) { listener.OnQuit(); });
     GetScene().Clear();
 }
 
 void App::Boot() {
-    GetScene().LoadScene(0);
+    _booting = std::async(std::launch::async, [this] { GetScene().LoadScene(0); });
 }
 
 void App::Frame(float seconds, const std::function<void()>& draw) {
+    if (_booting.valid()) _booting.get();
     _feed.Advance(_input, seconds);
     _device.PassTime(seconds);
     _http.Poll();  // answers arrive before the components' updates

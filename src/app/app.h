@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "app/options.h"
 #include "engine/content/content.h"
 #include "engine/engine.h"
@@ -24,7 +26,9 @@ public:
     Scene& GetScene() { return _engine.GetScene(); }
     InputFeed& Feed() { return _feed; }
 
-    /// Loads and checks the content; the game begins with the next frame.
+    /// Starts loading and checking the content on a thread of its own, so that a window can open
+    /// meanwhile; nothing may touch the content until the next frame, which waits for it, begins
+    /// the game and throws what the loading threw.
     void Boot();
     /// `draw`, if there is one, is called when the scene is ready to be seen.
     void Frame(float seconds, const std::function<void()>& draw = {});
@@ -49,6 +53,7 @@ private:
     bool _noticeRead = false;
     bool _focused = true;
     bool _paused = false;
+    std::future<void> _booting;
 };
 
 }  // namespace klomb

@@ -1,5 +1,7 @@
 // The recorder after the run: the frames read back, the file written, the preview and the share.
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "base/log.h"
 #include "engine/animation/animator.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/core/events.h"
 #include "game/online/cloud_controller.h"
+#include "game/online/gif_camera.h"
 #include "game/online/gif_controller.h"
 #include "game/online/worker.h"
 
@@ -64,6 +67,12 @@ void GIFController::DisplayGIF() {
     for (const Ref<Image>& image : {m_DisplayGIFImage, m_DisplayGIFImageShareScreen}) {
         if (image) image->Owner().SetActive(true);
     }
+    // The preview opens on the death, which is what the replay was kept for, and not on the lobby
+    // where a short run began.
+    const int afterDeath = static_cast<int>(
+        std::ceil(m_AfterDeathRecordingDelay *
+                  static_cast<float>(m_ActiveCamera->m_FramePerSecond) / kPreviewEvery));
+    m_DisplayGifIndex = std::max(0, static_cast<int>(m_TextureLooperList.size()) - afterDeath);
     TextureLooper();
     CallEvery("TextureLooper", kPreviewFrameSeconds, kPreviewFrameSeconds);
 }
