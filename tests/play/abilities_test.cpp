@@ -182,5 +182,52 @@ TEST_F(Abilities, CountsEachJumpOnceAcrossAContinue) {
     EXPECT_EQ(Stats().GetTotalJumps(false), 3);
 }
 
+/// A use of the ability, perhaps a death six seconds before the end, and what its meter says.
+struct MeterSound {
+    const char* who;
+    const char* use;
+    bool dies;
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const MeterSound& sound, std::ostream* out) {
+    *out << sound.who << (sound.dies ? " dies after " : ": ") << sound.use;
+}
+
+class MeterSounds : public Abilities, public testing::WithParamInterface<MeterSound> {};
+
+TEST_P(MeterSounds, TellWhenAMeterRunsDryAndWhenItsAbilityIsBack) {
+    const MeterSound& sound = GetParam();
+    ClockIn(sound.who);
+    Play(sound.use);
+    if (sound.dies) {
+        Die();
+        Play("wait 6");
+    }
+    std::vector<std::string> heard = Fired("AUDIO_PLAY_SOUNDEFFECT");
+    std::erase_if(heard, [](const std::string& name) {
+        return name != "walkDepleted" && name != "abilityGained";
+    });
+    EXPECT_THAT(heard, testing::ElementsAreArray(sound.heard));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachMeter, MeterSounds,
+    testing::Values(
+        MeterSound{"norm", "tap AbilityButton; until JUMP_RESET 2.5", false, {"abilityGained"}},
+        MeterSound{"priya", "tap AbilityButton; until LUNGE_RESET 5.5", false, {"abilityGained"}},
+        MeterSound{"priya", "tap AbilityButton; wait 1", true, {}},  // back for nobody
+        MeterSound{
+            "doris",
+            "hold AbilityButton; until WALK_PENALTY_BEGIN 3; release; until WALK_PENALTY_END 3",
+            false,
+            {"walkDepleted", "abilityGained"}},
+        MeterSound{
+            "doris", "hold AbilityButton; wait 0.5; release; until WALK_PENALTY_END 3", false, {}},
+        MeterSound{"doris",
+                   "hold AbilityButton; until WALK_PENALTY_BEGIN 3; wait 0.5",
+                   true,
+                   {"walkDepleted"}}));
+
 }  // namespace
 }  // namespace klomb

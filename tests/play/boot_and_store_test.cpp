@@ -92,11 +92,13 @@ TEST_F(BootAndStore, SoundsEachMomentOfTheRound) {
                              "intro", "startSFX", "button",      // the menu, and the start
                              "doorSlam", "newDoorReached",       // the lobby's door
                              "jump", "abilityFail", "jumpLand",  // a tap too soon fails
+                             "abilityGained",                    // a second after the landing
                              "doorSlam", "newDoorReached",
                              "missionComplete",                  // 100 m: the first mission
                              "doorSlam", "newDoorReached",
                              "missionComplete",                  // struck down: the first incident
-                             "skinDeath", "gameOver", "scoreRollFinish", "newHighScore",
+                             "death", "skinDeath",               // the blow, and the voice
+                             "gameOver", "scoreRollFinish", "newHighScore",
                              "restartSplashScreen",              // home
                              "menuTutorial",                     // and it waits to be collected
                          }));

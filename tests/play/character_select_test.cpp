@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/text.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/catalogue/libraries.h"
@@ -43,6 +45,9 @@ protected:
         return GetScene().Find(variant)->Find("Lock")->IsActive();
     }
     std::string Pref(std::string_view key) { return Prefs().GetString(key); }
+    long Swipes() {
+        return std::ranges::count(Fired("AUDIO_PLAY_SOUNDEFFECT"), std::string("skinSwipe"));
+    }
 
     void OpenScreen() {
         Play("wait 3");
@@ -58,7 +63,9 @@ private:
 
 TEST_F(CharacterSelect, RestingOnAnUnlockedCharacterMakesItThePlayableOne) {
     OpenScreen();
+    EXPECT_EQ(Swipes(), 0);
     RestOn("priya");
+    EXPECT_EQ(Swipes(), 1);
     EXPECT_EQ(Pref("OTH_currentSkinIndexPlayable"), "priya");
     EXPECT_TRUE(Shown("SelectButton"));
     EXPECT_TRUE(Shown("HatButton"));
@@ -111,6 +118,7 @@ TEST_F(CharacterSelect, AClaimedCrewTakesTheStageFromALockedCharacter) {
     RestOn("chad");
     Play("drag 110,300 110,1100; wait 2");  // a flick right up to the bundle at the top
     ASSERT_TRUE(Shown("BundlePartyPanel"));
+    EXPECT_EQ(Swipes(), 3);  // once a card, however many it passed on the way
     EXPECT_EQ(Loader().GetCurrentSkin().refName, "chad");
     Play("tap BundleClaimButton; wait 2.5; tap RewardCloseButton; wait 1.5");
     EXPECT_EQ(Loader().GetCurrentSkin().refName, "santa");

@@ -54,6 +54,10 @@ protected:
         return std::ranges::count_if(GetScene().Roots(),
                                      [](const auto& root) { return root->name == "Fire Alert"; });
     }
+    long LastWords() {
+        return std::ranges::count(Fired("AUDIO_PLAY_SOUNDEFFECT"),
+                                  std::string("fireKillCharacter"));
+    }
     bool FireSounds() { return GetScene().Find<AudioSource>("FireSustainSource")->IsPlaying(); }
 };
 
@@ -80,6 +84,9 @@ TEST_F(Fire, ABurningRunnerDiesWhenTheCountdownEndsAndTheBedThatLitItTakesTheKil
     Play("until PLAYER_KILLED 0.4");
     EXPECT_THAT(Fired("TRAP_KILL_LOG"), ElementsAre("TanningBed"));
     EXPECT_TRUE(Runner().Find("Charred Skeleton"));
+    EXPECT_EQ(LastWords(), 0);
+    Play("wait 0.4");  // the bones drop, and the fire has its last word
+    EXPECT_EQ(LastWords(), 1);
     EXPECT_FALSE(FireSounds());
     EXPECT_EQ(fire.fireParticles->rate, 0);
 }

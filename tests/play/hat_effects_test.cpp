@@ -5,7 +5,6 @@
 #include "engine/scene/template.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/character_motor.h"
-#include "game/core/audio_player.h"
 #include "game/core/events.h"
 #include "game/core/scene_objects.h"
 #include "game/frontend/rewards/gems_controller.h"
@@ -42,13 +41,6 @@ protected:
             if (fired.name == event) return fired.seconds;
         }
         return -1;
-    }
-    /// How many of the game's sources are playing a clip whose name begins so.
-    int Playing(std::string_view clip) {
-        const auto sources = GetScene().Find<AudioPlayer>("AudioPlayer")->soundEffectSources;
-        return std::ranges::count_if(sources, [clip](const Ref<AudioSource>& source) {
-            return source->IsPlaying() && PayloadText(source->clip).starts_with(clip);
-        });
     }
     int Gems() { return Prefs().GetInt("GEMS_current"); }
 

@@ -188,9 +188,13 @@ TEST_F(Pickups, TwoCoffeesInARowDoubleTheSprintAndRestartItsTime) {
     Play("place pickups/coffee 6; place pickups/coffee 15");
     Await("SPRINT_BEGIN", 1, 3);
     EXPECT_FLOAT_EQ(Motor().ForwardSpeed(), run * 1.5f);
+    Play("wait 0.1");
+    EXPECT_EQ(Playing("sprint_boost"), 1);
     const double second = Await("AUDIO_PLAY_COFFEE", 2, 3);
     EXPECT_THAT(Fired("AUDIO_PLAY_COFFEE"), testing::ElementsAre("1", "2"));
     EXPECT_FLOAT_EQ(Motor().ForwardSpeed(), run * 3);
+    Play("wait 0.1");
+    EXPECT_EQ(Playing("sprint_boost"), 0);  // only the sprint's start boosts
 
     // The second cup starts the three seconds anew.
     EXPECT_NEAR(Await("SPRINT_END", 1, 4) - second, 3, 0.05);

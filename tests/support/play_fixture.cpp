@@ -1,10 +1,14 @@
 #include "support/play_fixture.h"
 
+#include <algorithm>
+
 #include "base/text.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
 #include "engine/ui/hit_test.h"
 #include "game/character/catalogue/character_loader.h"
 #include "game/character/runner/character_collision.h"
+#include "game/core/audio_player.h"
 #include "game/fatalities/body_part_collision.h"
 
 namespace klomb {
@@ -46,6 +50,13 @@ std::vector<std::string> PlayFixture::Fired(std::string_view event) const {
         if (fired.name == event) payloads.push_back(fired.payload);
     }
     return payloads;
+}
+
+int PlayFixture::Playing(std::string_view clip) {
+    const auto sources = GetScene().Find<AudioPlayer>("AudioPlayer")->soundEffectSources;
+    return static_cast<int>(std::ranges::count_if(sources, [clip](const Ref<AudioSource>& source) {
+        return source->IsPlaying() && PayloadText(source->clip).starts_with(clip);
+    }));
 }
 
 std::vector<std::string> PlayFixture::Texts() {

@@ -30,6 +30,9 @@ protected:
     Preferences& Prefs() { return GetScene().Service<Preferences>(); }
     /// The payload of each time the event has fired since the launch.
     std::vector<std::string> Fired(std::string_view event) const;
+    /// How many of the sound-effect sources are playing a clip whose name begins so: what a
+    /// screen or a clip asks of the `AudioPlayer` directly fires no event.
+    int Playing(std::string_view clip);
     /// Every text in sight.
     std::vector<std::string> Texts();
 

@@ -58,6 +58,7 @@ void CharacterFatalities::BeginFatality(Object& trap, BodyPartCollision::BodyPar
         sequence.SetParent(&Owner());
         const Ref<FatalityInstance> fatality = sequence.Get<FatalityInstance>();
         fatality->Load(*this);
+        PlaySound("death");
         PlaySound("skinDeath");
         const bool ownSound = _currentCharacter && _currentCharacter->overrideFatalitySound;
         if (fatality->soundClip && !ownSound) {

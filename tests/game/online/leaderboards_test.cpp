@@ -99,6 +99,7 @@ TEST_F(Boards, TheSignInAndTheInstallationKeepTheirIdentityOverARelaunch) {
 TEST_F(Boards, TheButtonOpensTheBoardsAndTheBackKeyLeavesThemHavingLoggedTheVisit) {
     Play("until LOAD_COMPLETE_START_GAME; wait 0.5; tap LeaderboardButton; wait 0.6");
     ASSERT_TRUE(BoardShown());
+    EXPECT_EQ(Playing("high_score"), 1);  // the records arrive with a fanfare
     EXPECT_THAT(Texts(), Contains("Nobody on this board yet. Clock in and set the mark!"));
     Play("wait 1; back; wait 0.5");
     EXPECT_FALSE(BoardShown());

@@ -121,6 +121,7 @@ void CharacterLoader::OnCharIconPinged(Rect& rect) {
 }
 
 void CharacterLoader::OnCharIconSelected(Rect& rect) {
+    PlaySound("skinSwipe");  // the carousel settles on its next card
     if (IsBundleIcon(rect)) return OnBundleIconSelected(rect);
     Show(bundlePanelParent, false);
     const Ref<CharacterInstance> skin = IconSkin(rect);

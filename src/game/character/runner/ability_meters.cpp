@@ -1,9 +1,12 @@
 #include "game/character/runner/ability_meters.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "game/core/events.h"
 #include "game/core/game_controller.h"
+#include "game/core/sounds.h"
 
 namespace klomb {
 namespace {
@@ -36,6 +39,8 @@ Sequence CooldownMeter::Cooldown(Ref<Animator> animator, const GameEvent<>* read
         co_await NextFrame();
     }
     animator->Play(kMeterOut);
+    // A cool-down left running by a runner who died is no news.
+    if (Owner().Child(0).IsSwitchedOn()) PlaySound("abilityGained");
     ready->FireEvent();
 }
 
@@ -107,6 +112,7 @@ void WalkMeter::AnimOut() {
 
 void WalkMeter::BeginPenalty() {
     _isPenalty = true;
+    PlaySound("walkDepleted");
     Events::WALK_PENALTY_BEGIN.FireEvent();
     OnWalkEnd();
 }
@@ -124,7 +130,8 @@ Sequence WalkMeter::Refill() {
     }
     Events::WALK_PENALTY_END.FireEvent();
     walkMeterAnimator->Play(kMeterOut);
-    _isPenalty = false;
+    // Only rest after exhaustion gives the sneak back; an ordinary rest never took it away.
+    if (std::exchange(_isPenalty, false)) PlaySound("abilityGained");
 }
 
 void DoubleDownMeter::Describe(Schema<DoubleDownMeter>& schema) {

@@ -4,6 +4,7 @@
 #include "engine/content/registry.h"
 #include "engine/physics/collider.h"
 #include "game/core/game_controller.h"
+#include "game/core/sounds.h"
 #include "game/fatalities/scripts/trap_death.h"
 #include "game/level/traps/mechanism_traps.h"
 #include "game/level/traps/pencil_traps.h"
@@ -161,6 +162,7 @@ class FATALITY_Burnination final : public TrapDeath {
         }
         for (const Ref<Joint>& joint : skeleton->AllBelow<Joint>()) joint->breakForce = 0;
         co_await Seconds(0.25f);
+        PlaySound("fireKillCharacter");  // the bones drop, and the fire has its last word
         for (const Ref<RigidBody>& bone : bones) {
             bone->isKinematic = false;
             bone->Owner().SetParent(skeleton.Get());
