@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <set>
+
+#include "game/core/events.h"
 #include "game/core/game_controller.h"
 #include "game/game.h"
 #include "game/level/section_directory.h"
@@ -56,6 +59,24 @@ TEST_F(ShippedSectionsTest, EveryEntityStandsOnTheFloorWithinItsSection) {
             EXPECT_GE(row.position.z, 0);
             EXPECT_LE(row.position.z, section->GetSectionLength());
         }
+    }
+}
+
+// What a placed template leaves at the top of the scene, a group's parts handed over included, must
+// go at a reset, or it is carried into every round after.
+TEST_F(ShippedSectionsTest, EverythingThatASectionPlacesGoesAtAReset) {
+    std::set<const Template*> placed;
+    for (const TrapSectionGameData* section : Sections()) {
+        for (const SectionRow& row : section->GetRows()) placed.insert(row.prefab.Get());
+    }
+    for (const Template* entity : placed) {
+        SCOPED_TRACE(entity->Prototype().name);
+        scene.Spawn(entity, {0, 0, 40});
+        RunFrames(2);
+        Events::ROUND_RESET.FireEvent(ResetType::QuickRestart);
+        RunFrames(1);
+        for (const auto& left : scene.Roots()) ADD_FAILURE() << left->name << " stays";
+        scene.Clear();
     }
 }
 
