@@ -11,6 +11,7 @@ namespace klomb {
 namespace {
 
 constexpr float kFarOff = 1e3f;        // units beyond the door that the view through it reaches
+constexpr float kDoorstep = 0.1f;      // units before the door within which all is drawn
 constexpr float kLowestLight = 0.05f;  // a light this near level casts shadows too long to follow
 
 bool Overlap(const Bounds& a, const Bounds& b) {
@@ -62,8 +63,10 @@ void DoorwayView::LateUpdate() {
     if (!camera) return ShowAll();
     const Mat4 toRoom = glm::inverse(Owner().Matrix());
     const Vec3 eye = toRoom * Vec4(camera->Owner().Position(), 1);
-    const bool inside =
-        glm::all(glm::greaterThan(eye, interiorMin)) && glm::all(glm::lessThan(eye, interiorMax));
+    // On the doorstep the view through the door would take in nearly all before it anyway.
+    const Vec3 doorstep{0, 0, kDoorstep};
+    const bool inside = glm::all(glm::greaterThan(eye, interiorMin)) &&
+                        glm::all(glm::lessThan(eye, interiorMax - doorstep));
     const std::optional<Vec3> light = KeyDirection(GetScene());
     if (!inside || !light || light->y > -kLowestLight) return ShowAll();
 
