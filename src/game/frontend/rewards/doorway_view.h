@@ -6,11 +6,10 @@ namespace klomb {
 
 class MeshRenderer;
 
-/// A room that is seen from inside through one open door: while the camera that fills the screen
-/// stands in it, every
-/// mesh outside that could only be seen through the door, and is not, goes undrawn, and so does
-/// its shadow. The room's own walls hide the rest. Everything comes back as the camera leaves.
-/// The room is a box in this object's space, its door a hole in its far wall (+z).
+/// A room that is seen from inside through one open door. While the camera that fills the screen
+/// stands in it, every mesh outside that neither shows through the door nor shades the room or the
+/// view through the door goes undrawn: the room's walls hide it. All comes back as the camera
+/// leaves. The room is a box in this object's space, its door a hole in its far wall (+z).
 class DoorwayView final : public Component {
 public:
     Vec3 interiorMin{0};  ///< the room's inside
