@@ -126,7 +126,8 @@ void FilmGif(Driver& driver, const Words& words) {
     }
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t processor = std::clock();
-    Worker worker(std::move(frames), words[1], quality, nullptr, nullptr);
+    Worker worker(kFrames, words[1], quality, nullptr, nullptr);
+    for (GifFrame& frame : frames) worker.Add(std::move(frame));
     worker.Start();
     while (worker.Result() == Worker::Outcome::Working) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -104,7 +104,7 @@ private:
     void Flush();
     Sequence PreProcess();
     GifFrame ToGifFrame(const RenderTexture& frame);
-    void StartWorker(std::vector<GifFrame> frames);
+    void StartWorker(int frameCount);
     void DisplayGIF();
     void TextureLooper();
     void ReadProgress();

@@ -27,20 +27,20 @@ constexpr float kDoneProgress = 0.98f;
 Sequence GIFController::PreProcess() {
     co_await Seconds(kConversionDelay);
     m_TextureLooperList.clear();
-    std::vector<GifFrame> frames;
-    frames.reserve(m_QueuedFrames.size());
     std::error_code ignored;
     std::filesystem::create_directories(m_FilePath.parent_path(), ignored);
-    // One frame a display frame, because each read-back waits for the graphics side.
+    // The worker writes each frame as it comes, so that the pictures are never all held twice,
+    // on the graphics side and here. One frame a display frame, because each read-back waits
+    // for the graphics side.
+    StartWorker(static_cast<int>(m_QueuedFrames.size()));
     while (!m_QueuedFrames.empty()) {
         const std::shared_ptr<const RenderTexture> frame = std::move(m_QueuedFrames.front());
         m_QueuedFrames.pop_front();
-        frames.push_back(ToGifFrame(*frame));
+        m_Worker->Add(ToGifFrame(*frame));
         ++m_ReplayFrameCounter;
         co_await NextFrame();
     }
     if (OnPreProcessingDone) OnPreProcessingDone();
-    StartWorker(std::move(frames));
     DisplayGIF();
 }
 
@@ -53,9 +53,9 @@ GifFrame GIFController::ToGifFrame(const RenderTexture& frame) {
     return {pixels.width, pixels.height, std::move(pixels.data)};
 }
 
-void GIFController::StartWorker(std::vector<GifFrame> frames) {
+void GIFController::StartWorker(int frameCount) {
     m_Worker = std::make_unique<Worker>(
-        std::move(frames), m_FilePath, m_GifQuality,
+        frameCount, m_FilePath, m_GifQuality,
         [this](int id, const std::string&) { OnGIFEncoded(id); },
         [this](int id, float progress) { OnGIFProgressReport(id, progress); });
     m_Worker->Start();

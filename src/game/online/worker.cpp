@@ -1,5 +1,7 @@
 #include "game/online/worker.h"
 
+#include <chrono>
+
 #include "game/online/gif_encoder.h"
 #include "platform/task.h"
 
@@ -13,10 +15,10 @@ constexpr int kLoopForever = 0;
 
 std::atomic<int> Worker::workerId = 1;
 
-Worker::Worker(std::vector<GifFrame> frames, std::filesystem::path filePath, int gifQuality,
+Worker::Worker(int frameCount, std::filesystem::path filePath, int gifQuality,
                SavedCallback onFileSaved, ProgressCallback onFileSaveProgress)
     : _id(workerId++),
-      _frames(std::move(frames)),
+      _frameCount(frameCount),
       _filePath(std::move(filePath)),
       _gifQuality(gifQuality),
       _onFileSaved(std::move(onFileSaved)),
@@ -25,6 +27,33 @@ Worker::Worker(std::vector<GifFrame> frames, std::filesystem::path filePath, int
 Worker::~Worker() {
     Cancel();
     _task.reset();
+}
+
+void Worker::Cancel() {
+    {
+        const std::lock_guard lock(_mutex);
+        _isCanceled = true;
+    }
+    _handedOver.notify_all();
+}
+
+void Worker::Add(GifFrame frame) {
+    {
+        const std::lock_guard lock(_mutex);
+        if (_taking) _frames.push_back(std::move(frame));
+    }
+    _handedOver.notify_all();
+}
+
+std::optional<GifFrame> Worker::Next(const std::function<bool()>& cancelled) {
+    // The task's own abort comes without a word, so the wait looks up now and then.
+    constexpr auto kLookUp = std::chrono::milliseconds(20);
+    std::unique_lock lock(_mutex);
+    while (_frames.empty() && !cancelled()) _handedOver.wait_for(lock, kLookUp);
+    if (cancelled()) return std::nullopt;
+    GifFrame frame = std::move(_frames.front());
+    _frames.pop_front();
+    return frame;
 }
 
 void Worker::Start() {
@@ -39,10 +68,12 @@ void Worker::Run(const Task& task) {
     bool written = false;
     try {
         opened = encoder.Start(_filePath);
-        for (size_t i = 0; opened && i < _frames.size() && !cancelled(); ++i) {
-            encoder.AddFrame(_frames[i]);
+        for (int i = 0; opened && i < _frameCount; ++i) {
+            const std::optional<GifFrame> frame = Next(cancelled);
+            if (!frame) break;
+            encoder.AddFrame(*frame);
             if (_onFileSaveProgress) {
-                _onFileSaveProgress(_id, static_cast<float>(i + 1) / _frames.size());
+                _onFileSaveProgress(_id, static_cast<float>(i + 1) / _frameCount);
             }
         }
         if (opened) written = encoder.Finish();
@@ -50,7 +81,11 @@ void Worker::Run(const Task& task) {
         // A frame of the wrong size, or no memory for one: the file would be unreadable.
         if (opened) (void)encoder.Finish();
     }
-    _frames = {};
+    {
+        const std::lock_guard lock(_mutex);
+        _frames = {};
+        _taking = false;
+    }
     // Read once, so that what is reported and what is left on disk agree.
     const bool stopped = cancelled();
     if (written && !stopped) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "game/online/gif_frame.h"
 
@@ -14,9 +17,10 @@ namespace klomb {
 class Task;
 
 /// Encodes the replay's frames into a looping GIF on a thread of its own, five hundredths of a
-/// second a frame. It runs once. The callbacks run on that thread, so they must only store
-/// values that are safe to read from another (atomics); each carries the worker's id, so a
-/// report from a worker that is no longer wanted can be told apart and ignored.
+/// second a frame, each as soon as it is handed over, so that few are held at a time. It runs once.
+/// The callbacks run on that thread, so they must only store values that are safe to read from
+/// another (atomics); each carries the worker's id, so a report from a worker that is no longer
+/// wanted can be told apart and ignored.
 class Worker {
 public:
     enum class Outcome { Working, Saved, Cancelled, Failed };
@@ -24,8 +28,9 @@ public:
     using SavedCallback = std::function<void(int id, const std::string& path)>;
     using ProgressCallback = std::function<void(int id, float progress)>;  ///< 0..1
 
-    /// Takes the next id; the first worker's is 1.
-    Worker(std::vector<GifFrame> frames, std::filesystem::path filePath, int gifQuality,
+    /// Takes the next id; the first worker's is 1. The file will hold `frameCount` frames, handed
+    /// over by `Add`.
+    Worker(int frameCount, std::filesystem::path filePath, int gifQuality,
            SavedCallback onFileSaved, ProgressCallback onFileSaveProgress);
     /// Cancels the work and waits for it to end.
     ~Worker();
@@ -40,17 +45,25 @@ public:
     /// The work stops before its next frame, deletes its file, reports progress 0 and never
     /// reports the file saved; a cancel that comes after the last frame but before the end
     /// does the same.
-    void Cancel() { _isCanceled = true; }
+    void Cancel();
+    /// The next frame, from any thread; those beyond `frameCount` are left out.
+    void Add(GifFrame frame);
     /// Once it is past `Working`, everything the work wrote can be read.
     Outcome Result() const { return _outcome; }
 
 private:
     void Run(const Task& task);
+    /// The next frame handed over, or none once the work is cancelled.
+    std::optional<GifFrame> Next(const std::function<bool()>& cancelled);
 
     static std::atomic<int> workerId;
 
     const int _id;
-    std::vector<GifFrame> _frames;  ///< the work's alone once started
+    const int _frameCount;
+    std::mutex _mutex;
+    std::condition_variable _handedOver;
+    std::deque<GifFrame> _frames;  ///< handed over and not yet taken, under `_mutex`
+    bool _taking = true;           ///< under `_mutex`: false once the work has ended
     std::filesystem::path _filePath;
     int _gifQuality;
     SavedCallback _onFileSaved;

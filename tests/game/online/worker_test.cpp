@@ -36,9 +36,15 @@ std::vector<GifFrame> Frames(int count, int size = 16) {
 /// What a worker told, gathered from its thread. `hold` runs on that thread after each report.
 class WorkerTest : public testing::Test {
 protected:
+    /// A worker that is handed all its frames before it starts.
     Worker& Make(std::vector<GifFrame> frames, const std::filesystem::path& path) {
+        Make(static_cast<int>(frames.size()), path);
+        for (GifFrame& frame : frames) worker->Add(std::move(frame));
+        return *worker;
+    }
+    Worker& Make(int frameCount, const std::filesystem::path& path) {
         worker.emplace(
-            std::move(frames), path, 25,
+            frameCount, path, 25,
             [this](int id, const std::string& saved) {
                 const std::lock_guard lock(_mutex);
                 saves.emplace_back(id, saved);
@@ -75,7 +81,7 @@ private:
 };
 
 TEST_F(WorkerTest, ReportsEachFrameThenTheSavedLoopingFile) {
-    const int firstId = Worker(Frames(1), file, 25, nullptr, nullptr).Id();
+    const int firstId = Worker(1, file, 25, nullptr, nullptr).Id();
     Make(Frames(4), file).Start();
     AwaitEnd();
     EXPECT_EQ(worker->Id(), firstId + 1);
@@ -148,6 +154,29 @@ TEST_F(WorkerTest, ACancelStopsBeforeTheNextFrameAndLeavesNoFile) {
         expected.push_back(0);
         EXPECT_THAT(reports, ElementsAreArray(expected));
     }
+}
+
+TEST_F(WorkerTest, WritesFramesAsTheyAreHandedOverAndACancelEndsItsWaitForTheNext) {
+    std::vector<GifFrame> frames = Frames(3);
+    Make(3, file).Start();
+    for (GifFrame& frame : frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        worker->Add(std::move(frame));
+    }
+    AwaitEnd();
+    EXPECT_EQ(worker->Result(), Worker::Outcome::Saved);
+    EXPECT_EQ(DecodedGif::Read(file).frames.size(), 3u);
+
+    const std::filesystem::path second = folder.Path() / "second.gif";
+    std::atomic<bool> reported = false;
+    hold = [&](float) { reported = true; };
+    Make(3, second).Start();
+    worker->Add(Frames(1)[0]);
+    while (!reported) std::this_thread::yield();
+    worker->Cancel();
+    AwaitEnd();
+    EXPECT_EQ(worker->Result(), Worker::Outcome::Cancelled);
+    EXPECT_FALSE(std::filesystem::exists(second));
 }
 
 TEST_F(WorkerTest, QuittingWhileItWritesWaitsForItAndLeavesNoFile) {

@@ -1,3 +1,4 @@
+#include "game/frontend/rewards/doorway_view.h"
 #include "game/frontend/rewards/draggable.h"
 #include "game/frontend/rewards/gems_controller.h"
 #include "game/frontend/rewards/gems_icon_rotate.h"
@@ -16,9 +17,9 @@
 namespace klomb {
 
 void RegisterRewards(Registry& types) {
-    types.Add<Draggable, GemsController, GemsIconRotate, GiftBoxAnimHook, GiftSectionSceneHelper,
-              GiftTrigger, MysteryBoxController, MysteryBoxReward, MysteryBoxSpawner,
-              RewardDuplicateAnimHook, RewardPanel, TrunkDragMe, TrunkDropMe>();
+    types.Add<DoorwayView, Draggable, GemsController, GemsIconRotate, GiftBoxAnimHook,
+              GiftSectionSceneHelper, GiftTrigger, MysteryBoxController, MysteryBoxReward,
+              MysteryBoxSpawner, RewardDuplicateAnimHook, RewardPanel, TrunkDragMe, TrunkDropMe>();
 }
 
 }  // namespace klomb
