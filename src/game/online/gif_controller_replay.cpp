@@ -38,7 +38,9 @@ Sequence GIFController::PreProcess() {
         m_QueuedFrames.pop_front();
         m_Worker->Add(ToGifFrame(*frame));
         ++m_ReplayFrameCounter;
-        co_await NextFrame();
+        // No wait after the last: the file can be finished by the next frame, and the pause
+        // that follows it ends this sequence before the preview would be shown.
+        if (!m_QueuedFrames.empty()) co_await NextFrame();
     }
     if (OnPreProcessingDone) OnPreProcessingDone();
     DisplayGIF();

@@ -1,5 +1,8 @@
 #include "game/online/gif_controller.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/graphics/graphics.h"
@@ -105,6 +108,8 @@ protected:
         while (recorder->State != state) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline);
             Run(1);
+            // As long as a display frame: the worker keeps up with the frames handed to it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
     std::vector<std::filesystem::path> Gifs() const {
