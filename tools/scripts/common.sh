@@ -19,8 +19,14 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || {
+            echo "Klomb needs these packages; please install them as root: ${missing[*]}" >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
     echo "Installing ${missing[*]}" >&2
-    ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq >&2 || true  # one dead source must not stop the rest
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 || {
