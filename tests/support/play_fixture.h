@@ -30,6 +30,8 @@ protected:
     Preferences& Prefs() { return GetScene().Service<Preferences>(); }
     /// The payload of each time the event has fired since the launch.
     std::vector<std::string> Fired(std::string_view event) const;
+    /// The seconds since the launch at which the event fired last, or -1 if it never did.
+    double When(std::string_view event) const;
     /// Every text in sight.
     std::vector<std::string> Texts();
 

@@ -82,12 +82,11 @@ TEST_F(RunnerMotion, RunsJumpsAndSteersAlikeAtThirtyAndSixtyFramesASecond) {
         Play("tilt 0.05; wait 0.2; tilt 0");
         motion.steer = Motor().Owner().Position().x - start.x;
         Play("tap AbilityButton; until JUMP");
-        const double takeOff = driver.Seconds();
         while (Fired("JUMP_LAND").empty()) {
             motion.height = std::max(motion.height, Motor().Owner().Position().y);
             driver.Step();
         }
-        motion.airborne = driver.Seconds() - takeOff;
+        motion.airborne = When("JUMP_LAND") - When("JUMP");
         return motion;
     };
     const Motion slow = measure(30);
