@@ -100,7 +100,7 @@ public:
     void UnlockHatGems();
 
     /// A tap on an icon: wears or tries on its hat, or takes it off at a second tap.
-    void HatIconClicked(Ref<Rect> icon);
+    void HatIconClicked(const Ref<Rect>& icon);
     void HatIconClicked(const HatInstance& hat);
     void SetHatUIData(const HatInstance& hat);
 
