@@ -87,8 +87,9 @@ AndroidBackButton& BackKey(Driver& driver) {
 }
 
 /// Where the back key does nothing, a player taps: to go on after a death, to take what is
-/// offered, or to close what covers the lobby.
-void StepHome(Driver& driver, std::ostream& moves) {
+/// offered, or to close what covers the lobby. Every other step there is the back key all the
+/// same, which is how a player closes a commercial.
+void StepHome(Driver& driver, std::ostream& moves, int step) {
     using State = AndroidBackButton::MenuState;
     Key key = Key::Back;
     switch (BackKey(driver).GetMenuState()) {
@@ -100,7 +101,9 @@ void StepHome(Driver& driver, std::ostream& moves) {
         }
         case State::MainMenu:
         case State::EndGameWaiting:
-        case State::BonusBoxPrompt: key = Key::Confirm; [[fallthrough]];
+        case State::BonusBoxPrompt:
+            if (step % 2 == 0) key = Key::Confirm;
+            [[fallthrough]];
         default:
             fmt::print(moves, "key {} 0\n", EnumName(key));
             PressKey(driver, key, 0);
@@ -114,7 +117,7 @@ void StepHome(Driver& driver, std::ostream& moves) {
 std::optional<int> GoHome(Driver& driver, std::ostream& moves) {
     for (int steps = 0; steps * kBackPause < kWayHomeSeconds; ++steps) {
         if (AtTheLobby(driver)) return steps;
-        StepHome(driver, moves);
+        StepHome(driver, moves, steps);
     }
     return std::nullopt;
 }
