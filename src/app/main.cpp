@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/play.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): Run reports what the program throws; the rest is setup
 int main(int argc, char** argv) {
     using namespace klomb;
     Options options{.dataFolder = Device::DefaultDataFolder(), .seed = std::random_device()()};

@@ -50,7 +50,7 @@ private:
     sqlite3_stmt* _handle = nullptr;
 };
 
-LocalGamesService::LocalGamesService(std::filesystem::path folder)
+LocalGamesService::LocalGamesService(const std::filesystem::path& folder)
     : _path(folder.empty() ? ":memory:" : folder / "boards.db") {}
 
 LocalGamesService::~LocalGamesService() {

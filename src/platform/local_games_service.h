@@ -16,7 +16,7 @@ namespace klomb {
 class LocalGamesService final : public GamesService {
 public:
     /// An empty folder keeps the boards in memory, for one launch.
-    explicit LocalGamesService(std::filesystem::path folder);
+    explicit LocalGamesService(const std::filesystem::path& folder);
     ~LocalGamesService() override;
     LocalGamesService(const LocalGamesService&) = delete;
     LocalGamesService& operator=(const LocalGamesService&) = delete;

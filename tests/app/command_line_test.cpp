@@ -9,7 +9,7 @@ namespace {
 
 struct Parsed {
     explicit Parsed(
-        std::vector<const char*> words, std::function<void()> program = [] {}) {
+        std::vector<const char*> words, const std::function<void()>& program = [] {}) {
         words.insert(words.begin(), "klomb");
         code = CommandLine("klomb", "", options)
                    .Run(static_cast<int>(words.size()), words.data(), program, errors);

@@ -1,5 +1,5 @@
-#include <ranges>
 #include <set>
+#include <span>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -69,7 +69,7 @@ TEST_F(HatLibraryContent, EveryHatSitsOnTheHeadAsABodyThatCanFallOff) {
                                    ->Get<CharacterCollision>()
                                    ->_hatTransParent;
     ASSERT_TRUE(anchor);
-    for (const Ref<HatInstance>& hat : Hats() | std::views::drop(1)) {
+    for (const Ref<HatInstance>& hat : std::span(Hats()).subspan(1)) {
         SCOPED_TRACE(hat->refName);
         Loader().LoadHat(hat);
         Play("wait 0.05");
@@ -95,7 +95,7 @@ TEST_F(HatLibraryContent, EveryHatSitsOnTheHeadAsABodyThatCanFallOff) {
 // on the floor.
 TEST_F(HatLibraryContent, EveryHatFallsOffAtDeathAndComesToRest) {
     std::vector<std::string> names;
-    for (const Ref<HatInstance>& hat : Hats() | std::views::drop(1)) names.push_back(hat->refName);
+    for (const Ref<HatInstance>& hat : std::span(Hats()).subspan(1)) names.push_back(hat->refName);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Relaunch();

@@ -63,8 +63,8 @@ void ExpectSeamless(std::span<const float> samples) {
 float Likeness(const Samples& a, const Samples& b) {
     const auto [shorter, longer] = std::minmax({a.size(), b.size()});
     if (longer - shorter > shorter / 10) return 0;
-    const auto dot = [&](const Samples& x, const Samples& y) {
-        return std::inner_product(x.data(), x.data() + shorter, y.data(), 0.0f);
+    const auto dot = [length = shorter](const Samples& x, const Samples& y) {
+        return std::inner_product(x.data(), x.data() + length, y.data(), 0.0f);
     };
     return std::abs(dot(a, b)) / std::sqrt(dot(a, a) * dot(b, b));
 }

@@ -75,7 +75,7 @@ TEST_F(DriverTest, SaysWhyACommandFails) {
         {"call Go Fly", "Fly"},
     };
     for (const auto& [script, reason] : cases) {
-        EXPECT_THAT([&] { Run(script); },
+        EXPECT_THAT(([this, &script = script] { Run(script); }),
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
     }
 }

@@ -206,7 +206,7 @@ TEST_F(CurlHttpClientTest, TrustsNoCertificateThatNobodyVouchesFor) {
 
 TEST_F(CurlHttpClientTest, AnswersOnlyDuringPollAndNeverACancelledRequest) {
     std::vector<std::string> answered;
-    const auto note = [&](std::string word) {
+    const auto note = [&](const std::string& word) {
         return [&answered, word](const HttpResponse&) { answered.push_back(word); };
     };
     const HttpRequest refused{.url = "http://example.com/"};

@@ -18,7 +18,7 @@ using testing::Not;
 class ServicesFileTest : public testing::Test {
 protected:
     std::filesystem::path Write(std::string_view text) {
-        const std::filesystem::path file = folder.Path() / ServicesFile::kDefaultName;
+        std::filesystem::path file = folder.Path() / ServicesFile::kDefaultName;
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }

@@ -1,4 +1,4 @@
-#include <ranges>
+#include <algorithm>
 
 #include "engine/ui/image.h"
 #include "game/character/catalogue/character_loader.h"
@@ -59,12 +59,6 @@ protected:
     }
     int Refusals() {
         return std::ranges::count(Fired("AUDIO_PLAY_SOUNDEFFECT"), std::string("abilityFail"));
-    }
-    double When(std::string_view event) const {
-        for (const Driver::Event& fired : driver.Events() | std::views::reverse) {
-            if (fired.name == event) return fired.seconds;
-        }
-        return -1;
     }
 };
 

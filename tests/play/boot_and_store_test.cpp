@@ -183,7 +183,7 @@ TEST_F(BootAndStore, KeepsTheKeysOfAFirstLaunchARoundAndANewDay) {
     for (const auto& [key, value] : round) {
         if (firstLaunch.contains(key)) continue;
         const bool counted =
-            std::ranges::any_of(counts, [&](auto& count) { return count.first == key; });
+            std::ranges::any_of(counts, [&key = key](auto& count) { return count.first == key; });
         if (counted || key.starts_with("SCORE_") || key.starts_with("TIME_") ||
             key.starts_with("GIFT_") || key == "DAY_scoreTotal") {
             continue;

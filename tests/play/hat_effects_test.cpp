@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <functional>
-#include <ranges>
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
@@ -36,12 +36,6 @@ protected:
     }
 
     CharacterMotor& Motor() { return *Characters(GetScene()).GetCurrentCharacterMotor(); }
-    double When(std::string_view event) const {
-        for (const Driver::Event& fired : driver.Events() | std::views::reverse) {
-            if (fired.name == event) return fired.seconds;
-        }
-        return -1;
-    }
     int Gems() { return Prefs().GetInt("GEMS_current"); }
 
 public:

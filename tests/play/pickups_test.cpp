@@ -1,4 +1,4 @@
-#include <ranges>
+#include <algorithm>
 
 #include "engine/particles/emitter.h"
 #include "engine/physics/rigid_body.h"
@@ -60,10 +60,7 @@ protected:
             Play("wait 0.0167");
         }
         EXPECT_EQ(Fired(event).size(), times) << event;
-        for (const Driver::Event& fired : driver.Events() | std::views::reverse) {
-            if (fired.name == event) return fired.seconds;
-        }
-        return -1;
+        return When(event);
     }
 
     Object& Runner() { return *Characters(GetScene()).GetCurrentSkinGameObject(); }

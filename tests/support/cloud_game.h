@@ -71,7 +71,7 @@ protected:
     }
     /// A replay in the data folder, of these bytes.
     std::filesystem::path Replay(std::string_view name, std::string_view bytes) {
-        const std::filesystem::path path = GetScene().Service<Device>().dataFolder / "Gifs" / name;
+        std::filesystem::path path = GetScene().Service<Device>().dataFolder / "Gifs" / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
@@ -95,7 +95,9 @@ protected:
         http.Poll();
         Play("wait 0.1");
     }
-    void Answer(size_t index, std::string body) { Answer(index, {.status = 200, .body = body}); }
+    void Answer(size_t index, std::string body) {
+        Answer(index, {.status = 200, .body = std::move(body)});
+    }
     /// Boots, and answers the two questions with nothing much.
     void BootAnswered() {
         Play("until LOAD_COMPLETE_START_GAME; wait 0.1");

@@ -53,7 +53,7 @@ public:
     int Port() const { return _port; }
 
     /// Answers every GET and POST to `path` (a pattern) with `handler`, after keeping it.
-    void On(const std::string& path, Handler handler) {
+    void On(const std::string& path, const Handler& handler) {
         _server->Get(path,
                      [this, handler](const httplib::Request& request, httplib::Response& response) {
                          Keep({request.method, request.target, request.headers, request.body, {}});

@@ -59,6 +59,13 @@ int PlayFixture::Playing(std::string_view clip) {
     }));
 }
 
+double PlayFixture::When(std::string_view event) const {
+    const std::vector<Driver::Event>& events = driver.Events();
+    const auto last = std::find_if(events.rbegin(), events.rend(),
+                                   [&](const Driver::Event& fired) { return fired.name == event; });
+    return last == events.rend() ? -1 : last->seconds;
+}
+
 std::vector<std::string> PlayFixture::Texts() {
     return VisibleTexts(GetScene());
 }

@@ -33,6 +33,8 @@ protected:
     /// How many of the sound-effect sources are playing a clip whose name begins so: what a
     /// screen or a clip asks of the `AudioPlayer` directly fires no event.
     int Playing(std::string_view clip);
+    /// The seconds since the launch at which the event fired last, or -1 if it never did.
+    double When(std::string_view event) const;
     /// Every text in sight.
     std::vector<std::string> Texts();
 

@@ -48,6 +48,12 @@ void TurnWheel(Driver& driver, const Words& words) {
     driver.Step();
 }
 
+void SetFrameRate(Driver& driver, const Words& words) {
+    const float rate = words.Number(1);
+    if (!(rate >= 1)) throw std::runtime_error("a rate is at least one frame a second");
+    driver.frameSeconds = 1 / rate;
+}
+
 void SetPreference(Driver& driver, const Words& words) {
     Preferences& preferences = driver.GetScene().Service<Preferences>();
     if (const std::optional<int> whole = ParseInt(words[2])) {
@@ -160,6 +166,7 @@ constexpr Command kCommands[] = {
     {"relaunch [YYYY-MM-DD]", Relaunch},
     {"call OBJECT CALL", CallMethod},
     {"texts", PrintTexts},
+    {"rate FRAMES", SetFrameRate},
     {"render on|off", [](Driver& d, const Words& w) { d.drawsEveryFrame = w.IsOn(1); }},
     {"shot FILE", [](Driver& d, const Words& w) { d.onShot(w[1]); }},
     {"stats", PrintStats},

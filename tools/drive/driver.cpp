@@ -92,7 +92,7 @@ void Driver::Step() {
 }
 
 void Driver::Wait(float seconds) {
-    for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) Step();
+    for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) Step();
     _firstFreshEvent = _events.size();
 }
 
@@ -100,7 +100,7 @@ void Driver::Until(std::string_view event, float seconds) {
     if (std::ranges::count(EventObserver::EventNames(), event) == 0) {
         throw std::runtime_error("there is no such event");
     }
-    for (long frames = std::lround(seconds / kFrame);; --frames) {
+    for (long frames = std::lround(seconds / frameSeconds);; --frames) {
         while (_firstFreshEvent < _events.size()) {
             if (_events[_firstFreshEvent++].name == event) return;
         }
@@ -118,10 +118,10 @@ void Driver::Frame(std::optional<glm::ivec2> drawnSize, bool still) {
     if (drawnSize && !_window) _window = std::make_unique<Window>(Window::Mode::Hidden);
     if (drawnSize && !_renderer) _renderer = std::make_unique<Renderer>(GetScene());
     if (pilot) pilot();
-    _seconds += 1.0 / 60;
+    _seconds += frameSeconds;
     const Stopwatch frame;
     float drawingMs = 0;
-    _app->Frame(kFrame, [&] {
+    _app->Frame(frameSeconds, [&] {
         if (!drawnSize) return;
         const Stopwatch drawing;
         still ? _renderer->DrawStill(*drawnSize) : _renderer->Draw(*drawnSize);

@@ -13,8 +13,9 @@ namespace klomb {
 class Renderer;
 class Window;
 
-/// Plays the real game from a script, at 1/60 s a frame and as fast as it can. It needs no
-/// display, and no OpenGL until something is drawn. Every failure is a `std::runtime_error`.
+/// Plays the real game from a script, at 1/60 s a frame unless told otherwise and as fast as it
+/// can. It needs no display, and no OpenGL until something is drawn. Every failure is a
+/// `std::runtime_error`.
 class Driver {
 public:
     static constexpr float kFrame = 1.0f / 60;
@@ -59,6 +60,8 @@ public:
     /// All since the launch.
     const std::vector<Event>& Events() const { return _events; }
 
+    /// Game seconds in each frame.
+    float frameSeconds = kFrame;
     bool drawsEveryFrame = false;
     bool printsEvents = true;
     /// Runs before each frame.

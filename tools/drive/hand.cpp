@@ -8,8 +8,8 @@ namespace klomb {
 namespace {
 
 /// At least one.
-int FramesIn(float seconds) {
-    return std::max(1, static_cast<int>(std::lround(seconds / Driver::kFrame)));
+int FramesIn(const Driver& driver, float seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds / driver.frameSeconds)));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void Tap(Driver& driver, Vec2 point) {
 
 void Drag(Driver& driver, Vec2 from, Vec2 to, float seconds) {
     Hold(driver, from);
-    const int frames = FramesIn(seconds);
+    const int frames = FramesIn(driver, seconds);
     for (int frame = 1; frame <= frames; ++frame) {
         Hold(driver, Lerp(from, to, static_cast<float>(frame) / frames));
     }
@@ -63,7 +63,7 @@ void Drag(Driver& driver, Vec2 from, Vec2 to, float seconds) {
 
 void PressKey(Driver& driver, Key key, float seconds) {
     driver.GetApp().Feed().SetKey(key, true);
-    for (int frames = FramesIn(seconds); frames > 0; --frames) driver.Step();
+    for (int frames = FramesIn(driver, seconds); frames > 0; --frames) driver.Step();
     driver.GetApp().Feed().SetKey(key, false);
     driver.Step();
 }

@@ -1,6 +1,10 @@
 #include "drive/monkey.h"
 
+#include <cmath>
+#include <set>
+
 #include <fmt/ostream.h>
+#include <fmt/ranges.h>
 
 #include "base/log.h"
 #include "drive/driver.h"
@@ -63,13 +67,29 @@ int Balance(Driver& driver) {
         ->GetGemsCurrentUsable();
 }
 
+bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+/// The first object, depth first, that a NaN or an infinity has thrown out of place.
+const Object* Unplaced(const std::vector<std::unique_ptr<Object>>& objects) {
+    for (const std::unique_ptr<Object>& object : objects) {
+        if (!IsFinite(object->LocalPosition()) || !IsFinite(object->LocalScale())) {
+            return object.get();
+        }
+        if (const Object* below = Unplaced(object->Children())) return below;
+    }
+    return nullptr;
+}
+
 AndroidBackButton& BackKey(Driver& driver) {
     return *driver.GetScene().Find<AndroidBackButton>(objects::kInputController);
 }
 
 /// Where the back key does nothing, a player taps: to go on after a death, to take what is
-/// offered, or to close what covers the lobby.
-void StepHome(Driver& driver, std::ostream& moves) {
+/// offered, or to close what covers the lobby. Every other step there is the back key all the
+/// same, which is how a player closes a commercial.
+void StepHome(Driver& driver, std::ostream& moves, int step) {
     using State = AndroidBackButton::MenuState;
     Key key = Key::Back;
     switch (BackKey(driver).GetMenuState()) {
@@ -81,7 +101,9 @@ void StepHome(Driver& driver, std::ostream& moves) {
         }
         case State::MainMenu:
         case State::EndGameWaiting:
-        case State::BonusBoxPrompt: key = Key::Confirm; [[fallthrough]];
+        case State::BonusBoxPrompt:
+            if (step % 2 == 0) key = Key::Confirm;
+            [[fallthrough]];
         default:
             fmt::print(moves, "key {} 0\n", EnumName(key));
             PressKey(driver, key, 0);
@@ -95,7 +117,7 @@ void StepHome(Driver& driver, std::ostream& moves) {
 std::optional<int> GoHome(Driver& driver, std::ostream& moves) {
     for (int steps = 0; steps * kBackPause < kWayHomeSeconds; ++steps) {
         if (AtTheLobby(driver)) return steps;
-        StepHome(driver, moves);
+        StepHome(driver, moves, steps);
     }
     return std::nullopt;
 }
@@ -112,13 +134,19 @@ void Monkey(Driver& driver, float seconds, std::ostream& script) {
     int moves = 0;
     int lowest = Balance(driver);
     int homecomings = 0;
-    int longestWayHome = 0;  ///< in steps
+    int longestWayHome = 0;              ///< in steps
+    std::set<std::string_view> screens;  ///< where a move left it, by the back key's menu state
     const Clock& clock = driver.GetScene().Time();
     for (double played = 0; played < seconds; played += kStretchSeconds) {
         for (const double end = clock.realNow + std::min(kStretchSeconds, seconds - played);
              clock.realNow < end; ++moves) {
             Fidget(driver, script);
             lowest = std::min(lowest, Balance(driver));
+            screens.insert(EnumName(BackKey(driver).GetMenuState()));
+            if (const Object* lost = Unplaced(driver.GetScene().Roots())) {
+                fmt::print(driver.Out(), "monkey found {} out of place\n", lost->name);
+                throw std::runtime_error("the monkey broke the game");
+            }
         }
         fmt::print(script, "tilt 0\n");
         driver.GetApp().Feed().SetAcceleration(kZero);
@@ -133,8 +161,8 @@ void Monkey(Driver& driver, float seconds, std::ostream& script) {
     }
     fmt::print(driver.Out(),
                "monkey {} moves, lowest balance {}, {} missing references, home {} times in at "
-               "most {} steps\n",
-               moves, lowest, missing, homecomings, longestWayHome);
+               "most {} steps, screens {}\n",
+               moves, lowest, missing, homecomings, longestWayHome, fmt::join(screens, " "));
     if (missing > 0 || lowest < 0) throw std::runtime_error("the monkey broke the game");
 }
 

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "gallery/gallery.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): Run reports what the program throws; the rest is setup
 int main(int argc, char** argv) {
     using namespace klomb;
     Options options;

@@ -81,8 +81,8 @@ double Clip::EventTime(size_t number) const {
     if (events.empty() || (!loop && number >= events.size())) {
         return std::numeric_limits<double>::infinity();
     }
-    return static_cast<double>(number / events.size()) * length +
-           events[number % events.size()].time;
+    const size_t loops = number / events.size();  // gone round before this one
+    return static_cast<double>(loops) * length + events[number % events.size()].time;
 }
 
 }  // namespace klomb

@@ -68,7 +68,7 @@ Json Expander::ExpandFile(const Json& name, Parameters& parameters) {
         ~Deeper() { --depth; }
     } const deeper{++_depth};
 
-    const Json expanded = ExpandObject(_parsed.at(key), parameters);
+    Json expanded = ExpandObject(_parsed.at(key), parameters);
     if (plain) _expanded.emplace(key, expanded);
     return expanded;
 }
@@ -89,12 +89,12 @@ Json Expander::ExpandObject(const Json& object, Parameters& parameters) {
     const size_t endOwn = parameters.size();
 
     const Json filled = Substitute(Without(object, "with"), parameters);
-    const Json body = Expand(Without(filled, "base"));
+    Json body = Expand(Without(filled, "base"));
     const Json* base = filled.Find("base");
     if (!base) return body;
     if (base->IsNull()) return *base;
 
-    const Json merged = Merge(ExpandFile(*base, parameters), body);
+    Json merged = Merge(ExpandFile(*base, parameters), body);
     for (size_t i = firstOwn; i < endOwn; ++i) {
         if (parameters[i].used) continue;
         base->Fail(

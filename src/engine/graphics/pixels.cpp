@@ -6,6 +6,7 @@ namespace klomb {
 
 Pixel Pixel::FromColor(const Color& color) {
     const auto byte = [](float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never below zero
         return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};

@@ -110,7 +110,8 @@ private:
         const int columns = 4 * (steps + 1) + 1;
         for (const auto& [at, normal, mitre] : profile) {
             for (int column = 0; column < columns; ++column) {
-                const float quarter = column / (steps + 1) * 90;
+                const int side = column / (steps + 1);  // a whole quarter turn each
+                const float quarter = side * 90.0f;
                 const Vec2 out = Heading(quarter + 90.0f * (column % (steps + 1)) / steps);
                 const Vec2 p = inner * glm::sign(Heading(quarter + 45)) + out * at.x;
                 mesh.AddVertex({p.x, at.y, p.y}, {out.x * normal.x, normal.y, out.y * normal.x});
@@ -150,7 +151,8 @@ private:
         const float radius = (radii.x + radii.y + radii.z) / 3;
         Profile profile;
         if (latitude == 0) profile = {{{0, 0}, {0, -1}}, {{radius, 0}, {0, -1}}};
-        AddArc(profile, {0, 0}, radius, latitude, 90, Quarter(radius) * (90 - latitude) / 90);
+        const int arcSteps = static_cast<int>(Quarter(radius) * (90 - latitude) / 90);
+        AddArc(profile, {0, 0}, radius, latitude, 90.0f, arcSteps);
         Mesh mesh;
         mesh.Append(Revolve(profile, radius), PoseMatrix(kZero, kNoRotation, radii / radius), {});
         return mesh;

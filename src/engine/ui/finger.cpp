@@ -64,7 +64,7 @@ Ref<Object> Finger::Offer(Ref<Object> first, Notice notice) const {
     return first;
 }
 
-void Finger::Hover(Ref<Object> listener) {
+void Finger::Hover(const Ref<Object>& listener) {
     if (listener == _hovered) return;
     Offer(std::exchange(_hovered, listener), &PointerListener::OnPointerExit);
     Offer(listener, &PointerListener::OnPointerEnter);

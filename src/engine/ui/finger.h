@@ -20,7 +20,7 @@ private:
     bool Tell(Object& object, Notice notice) const;
     /// Tells the objects from `first` upwards until one takes the event, and returns that one.
     Ref<Object> Offer(Ref<Object> first, Notice notice) const;
-    void Hover(Ref<Object> listener);
+    void Hover(const Ref<Object>& listener);
 
     Scene& _scene;
     PointerEvent _event;

@@ -110,7 +110,8 @@ void CharacterFatalities::SetCharacter(const CharacterInstance& character) {
     _currentCharacter = character;
 }
 
-void CharacterFatalities::SetEquippedHat(Ref<HatInstance> hat, Ref<Object> hatObject) {
+void CharacterFatalities::SetEquippedHat(const Ref<HatInstance>& hat,
+                                         const Ref<Object>& hatObject) {
     _equippedHat = hat;
     _equippetHatObj = hatObject;
 }

@@ -75,7 +75,7 @@ public:
     static std::vector<Ref<RigidBody>> CollectBones(const Object& ragdollParent);
 
     void SetCharacter(const CharacterInstance& character);
-    void SetEquippedHat(Ref<HatInstance> hat, Ref<Object> hatObject);
+    void SetEquippedHat(const Ref<HatInstance>& hat, const Ref<Object>& hatObject);
 
     /// Chooses a death and starts it on the released rag-doll, then records the kill.
     void BeginFatality(Object& trap, BodyPartCollision::BodyPartType bodyPart);

@@ -50,7 +50,7 @@ void TobrinMarskHelper::OnRoundInitialized() {
 }
 
 void Zedrik4000DeathHelper::Describe(Schema<Zedrik4000DeathHelper>& schema) {
-    schema.Required("_Animator", &Zedrik4000DeathHelper::_Animator);
+    schema.Required("_Animator", &Zedrik4000DeathHelper::animator);
     schema.Required("deathSmokeParticles", &Zedrik4000DeathHelper::deathSmokeParticles);
     schema.Required("deathSparksParticles", &Zedrik4000DeathHelper::deathSparksParticles);
 }
@@ -60,7 +60,7 @@ void Zedrik4000DeathHelper::OnEnable() {
 }
 
 void Zedrik4000DeathHelper::OnPlayerKilled() {
-    _Animator->Play("Zedrik 4000 Power Down");
+    animator->Play("Zedrik 4000 Power Down");
     deathSmokeParticles->Play();
     deathSparksParticles->Play();
 }

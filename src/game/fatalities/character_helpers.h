@@ -41,7 +41,7 @@ private:
 /// The robot powers down in smoke and sparks.
 class Zedrik4000DeathHelper final : public Component {
 public:
-    Ref<Animator> _Animator;
+    Ref<Animator> animator;
     Ref<Emitter> deathSmokeParticles;
     Ref<Emitter> deathSparksParticles;
 

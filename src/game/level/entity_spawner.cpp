@@ -50,7 +50,9 @@ void EntitySpawner::Validate(const Json& where, const Reader& reader) const {
 
     const Ref<GameController> tuning = Owner().Root().GetBelow<GameController>();
     if (!tuning) where.Fail("the spawner's scene needs a GameController");
-    SectionDirectory(reader.content, trapSectionPrefabFolder, tuning->discreeteFloors, where);
+    // Reading every section now finds a broken one when the content loads, not in a run.
+    const SectionDirectory checked(reader.content, trapSectionPrefabFolder, tuning->discreeteFloors,
+                                   where);
     reader.content.LoadFolder<Template>(trapPreloadFolder);
 }
 

@@ -97,7 +97,7 @@ void CloudController::Share(const std::string& url) {
     Owner().Get<NativeShare>()->Share(shareText, m_UploadFile, url, shareSubject);
 }
 
-void CloudController::ShareURL(std::string p_url) {
+void CloudController::ShareURL(const std::string& p_url) {
     m_GifController->UploadFinished();
     Share(p_url);
 }

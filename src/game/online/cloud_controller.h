@@ -68,7 +68,7 @@ public:
     /// Stops every request and sequence of this controller; no late answer reaches the game.
     void Cancel();
     /// The upload's answer named the link: shares the replay with it.
-    void ShareURL(std::string p_url);
+    void ShareURL(const std::string& p_url);
     /// Shares the last uploaded replay again, if there is one.
     void ReShareURL();
 

@@ -192,7 +192,8 @@ TEST_F(AnimatorTest, MistakesAreFoundWhenContentLoads) {
         {R"({"states": {"A": {"next": "B"}}})", "no state \"B\""},
     };
     for (const auto& [machine, message] : cases) {
-        EXPECT_THAT([&] { Build(machine); }, ThrowsMessage<DataError>(HasSubstr(message)));
+        EXPECT_THAT(([this, &machine = machine] { Build(machine); }),
+                    ThrowsMessage<DataError>(HasSubstr(message)));
     }
 }
 

@@ -15,7 +15,7 @@ constexpr Vec2 kMiddle{360, 640};
 
 class Pointing : public UiTest {
 protected:
-    void Note(Calls& calls, std::string line) {
+    void Note(Calls& calls, const std::string& line) {
         calls.Add(_owner, [this, line](const Argument&) {
             if (_heard.empty() || _heard.back() != line) _heard.push_back(line);
         });

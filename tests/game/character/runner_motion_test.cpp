@@ -61,5 +61,41 @@ TEST_F(RunnerMotion, SteersOnlyOnFootAndStaysWithinTheWalls) {
     EXPECT_FLOAT_EQ(Motor().Owner().Position().x, takeOff);
 }
 
+// A phone that saves its battery draws 30 frames a second instead of 60: the runner must cover
+// the same ground, jump as high and as long, and steer as far.
+TEST_F(RunnerMotion, RunsJumpsAndSteersAlikeAtThirtyAndSixtyFramesASecond) {
+    struct Motion {
+        float run = 0;    ///< units in a second and a half
+        float steer = 0;  ///< units aside in a fifth of a second of a slight tilt
+        float height = 0;
+        double airborne = 0;  ///< seconds
+    };
+    const auto measure = [&](int rate) {
+        Relaunch();
+        ClockIn();
+        Play(fmt::format("rate {}", rate));
+        Motion motion;
+        const Vec3 start = Motor().Owner().Position();
+        Play("wait 1.5");
+        EXPECT_TRUE(Fired("COORDINATE_RESET").empty()) << "the floor moved under the runner";
+        motion.run = Motor().Owner().Position().z - start.z;
+        Play("tilt 0.05; wait 0.2; tilt 0");
+        motion.steer = Motor().Owner().Position().x - start.x;
+        Play("tap AbilityButton; until JUMP");
+        while (Fired("JUMP_LAND").empty()) {
+            motion.height = std::max(motion.height, Motor().Owner().Position().y);
+            driver.Step();
+        }
+        motion.airborne = When("JUMP_LAND") - When("JUMP");
+        return motion;
+    };
+    const Motion slow = measure(30);
+    const Motion fast = measure(60);
+    EXPECT_NEAR(slow.run, fast.run, 0.05f * std::abs(fast.run));
+    EXPECT_NEAR(slow.steer, fast.steer, 0.05f * std::abs(fast.steer));
+    EXPECT_NEAR(slow.height, fast.height, 0.05f * fast.height);
+    EXPECT_NEAR(slow.airborne, fast.airborne, 0.05 * fast.airborne);
+}
+
 }  // namespace
 }  // namespace klomb

@@ -157,9 +157,10 @@ TEST_F(GameSound, EveryNameOfAnEffectPlaysItsOwnClip) {
     ASSERT_EQ(std::size(kEffects), 53u);
     for (const auto& [name, clip] : kEffects) {
         PlaySound(name);
-        const auto playing = std::ranges::find_if(Player().soundEffectSources, [&](auto& source) {
-            return source->IsPlaying() && PayloadText(source->clip) == clip;
-        });
+        const auto playing =
+            std::ranges::find_if(Player().soundEffectSources, [&clip = clip](auto& source) {
+                return source->IsPlaying() && PayloadText(source->clip) == clip;
+            });
         EXPECT_NE(playing, Player().soundEffectSources.end()) << name;
         for (auto& source : Player().soundEffectSources) source->Stop();
     }
@@ -230,7 +231,8 @@ TEST_F(HeardSound, TheMusicAndEveryClipAreHeard) {
         scene.ForEach<AudioSource>([](AudioSource& source) { source.Stop(); });
         Loudness(0.1f);
     };
-    for (const auto& [name, clip] : kEffects) expectHeard(name, [&] { PlaySound(name); });
+    for (const auto& [name, clip] : kEffects)
+        expectHeard(name, [&name = name] { PlaySound(name); });
     for (const char* collection : {"impact", "grunt", "clutter", "dunce"}) {
         expectHeard(collection,
                     [&] { Events::AUDIO_PLAY_FROM_COLLECTION.FireEvent(collection, true); });

@@ -18,7 +18,7 @@ public:
 class EventBus : public testing::Test, protected Stage {
 protected:
     Ear& AddEar(
-        std::string name, std::function<void()> also = [] {}) {
+        const std::string& name, const std::function<void()>& also = [] {}) {
         Ear& ear = scene.SpawnEmpty(name).Add<Ear>();
         ear.react = [this, name, also](int floor) {
             heard += name + std::to_string(floor);

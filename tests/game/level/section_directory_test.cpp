@@ -93,14 +93,13 @@ TEST_F(SectionDirectoryTest, ARowWhoseDataWouldBeLostIsAContentError) {
          "row 2: its template takes no data"},
     };
     for (const auto& [rows, problem] : cases) {
-        EXPECT_THAT(
-            [&] {
-                content.Load<Template>(Json::Parse(
-                    fmt::format(R"({{ "base": "sections/_section", "with": {{ "rows": [{}] }} }})",
-                                rows),
-                    "test"));
-            },
-            ThrowsMessage<DataError>(HasSubstr(problem)));
+        const auto load = [&, &rows = rows] {
+            content.Load<Template>(Json::Parse(
+                fmt::format(R"({{ "base": "sections/_section", "with": {{ "rows": [{}] }} }})",
+                            rows),
+                "test"));
+        };
+        EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr(problem)));
     }
 }
 

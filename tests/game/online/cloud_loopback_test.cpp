@@ -48,7 +48,7 @@ protected:
             std::this_thread::sleep_for(2ms);
         }
     }
-    void Serve(const std::string& path, std::string body, int status = 200) {
+    void Serve(const std::string& path, const std::string& body, int status = 200) {
         server.On(path, [body, status](const httplib::Request&, httplib::Response& response) {
             response.status = status;
             response.set_content(body, "application/json");
@@ -131,7 +131,9 @@ public:
     RefusingPort() : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
-        bind(_socket, reinterpret_cast<sockaddr*>(&address), size);
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0) {
+            ADD_FAILURE() << "no port to refuse";
+        }
         getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
         _port = ntohs(address.sin_port);
     }

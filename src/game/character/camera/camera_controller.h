@@ -22,7 +22,7 @@ public:
     void Start() override { _startingYPos = Owner().Position().y; }
     void LateUpdate() override;
 
-    void SetDeathTransform(Ref<Object> target) { _deathFollowTarget = target; }
+    void SetDeathTransform(const Ref<Object>& target) { _deathFollowTarget = target; }
 
 private:
     void OnPlayerSet(Object& runner);

@@ -113,7 +113,7 @@ void CharacterLoader::SetSkinsLockLists() {
 }
 
 Ref<CharacterInstance> CharacterLoader::GetSkinFromRefName(std::string_view refName) const {
-    const auto skin = FindByRefName(_characterLibrary->characterList, refName);
+    auto skin = FindByRefName(_characterLibrary->characterList, refName);
     if (skin) return skin;
     LogWarning(refName == kNoRefName ? "Skin ref name not valid!"
                                      : "Could not retrieve skin with ref name!");
@@ -121,7 +121,7 @@ Ref<CharacterInstance> CharacterLoader::GetSkinFromRefName(std::string_view refN
 }
 
 Ref<CharacterBundleInstance> CharacterLoader::GetBundleFromRefName(std::string_view refName) const {
-    const auto bundle = FindByRefName(_characterLibrary->bundleList, refName);
+    auto bundle = FindByRefName(_characterLibrary->bundleList, refName);
     if (bundle) return bundle;
     LogWarning(refName == kNoRefName ? "Bundle ref name not valid!"
                                      : "Could not retrieve bundle with ref name!");

@@ -21,7 +21,7 @@ public:
     /// Shows the badge, or hides it when the hat does nothing.
     void Load();
     /// The hat on the runner; none for a bare head.
-    void SetHat(Ref<HatInstance> hat) { _hat = hat; }
+    void SetHat(const Ref<HatInstance>& hat) { _hat = hat; }
 
 private:
     Ref<HatInstance> _hat;

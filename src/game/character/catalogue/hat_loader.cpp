@@ -119,7 +119,7 @@ bool HatLoader::IsLocked(const HatInstance& hat) const {
                                [&hat](const auto& each) { return each.Get() == &hat; });
 }
 
-void HatLoader::LoadHat(Ref<HatInstance> hat) {
+void HatLoader::LoadHat(const Ref<HatInstance>& hat) {
     if (_currentHatObject) std::exchange(_currentHatObject, nullptr)->Destroy();
     if (!hat) {
         // A bare head, which the strip shows as the no-hat entry.

@@ -80,7 +80,7 @@ public:
     bool IsLocked(const HatInstance& hat) const;
 
     /// Puts it on the runner, or bares the head. A locked hat is only tried on, never stored.
-    void LoadHat(Ref<HatInstance> hat);
+    void LoadHat(const Ref<HatInstance>& hat);
 
     /// Asks the reward screen for the hat.
     void UnlockHatCheck(const HatInstance& hat);
@@ -100,7 +100,7 @@ public:
     void UnlockHatGems();
 
     /// A tap on an icon: wears or tries on its hat, or takes it off at a second tap.
-    void HatIconClicked(Ref<Rect> icon);
+    void HatIconClicked(const Ref<Rect>& icon);
     void HatIconClicked(const HatInstance& hat);
     void SetHatUIData(const HatInstance& hat);
 

@@ -90,7 +90,7 @@ void HatLoader::HatIconClicked(const HatInstance& hat) {
     HatIconClicked(icon ? icon->Owner().Get<Rect>() : nullptr);
 }
 
-void HatLoader::HatIconClicked(Ref<Rect> icon) {
+void HatLoader::HatIconClicked(const Ref<Rect>& icon) {
     if (!icon) {
         rarityPanel->SetActive(false);
         return;

@@ -28,7 +28,7 @@ void AbilityMeter::OnEnable() {
 void CooldownMeter::StartCooldown(Ref<Animator> animator, const GameEvent<>& ready) {
     // One left over from the last runner would fill the same gauge twice as fast.
     StopSequences();
-    StartSequence(Cooldown(animator, &ready));
+    StartSequence(Cooldown(std::move(animator), &ready));
 }
 
 Sequence CooldownMeter::Cooldown(Ref<Animator> animator, const GameEvent<>* ready) {

@@ -38,7 +38,7 @@ public:
     bool GetIsDead() const { return _isDead; }
     Ref<Animator> GetAnimator() const { return _anim; }
     Ref<Object> SetHatTransParent() const { return _hatTransParent; }
-    void SetHatTransParent(Ref<Object> parent) { _hatTransParent = parent; }
+    void SetHatTransParent(const Ref<Object>& parent) { _hatTransParent = parent; }
 
 private:
     static Object& GetKillerTrap(Object& rawObj);

@@ -32,7 +32,7 @@ void CharacterSelectIcon::SetIsLocked(bool isLocked) {
 
 // The lock mark on the circle stays hidden: the circle only ever shows the hat that comes with
 // the character, which unlocks together with it.
-void CharacterSelectIcon::SetHasHat(Ref<HatInstance> hat) {
+void CharacterSelectIcon::SetHasHat(const Ref<HatInstance>& hat) {
     const bool shows = _isLocked && hat && hat->refName != kNoHatRefName;
     hatCircleObject->SetActive(shows);
     if (!shows) return;

@@ -26,7 +26,7 @@ public:
     void SetCharacterIcon(Asset<Sprite> sprite, int variantIndex);
     void SetIsLocked(bool isLocked);
     /// Shows the hat on the circle while the character is locked, unless it is none.
-    void SetHasHat(Ref<HatInstance> hat);
+    void SetHasHat(const Ref<HatInstance>& hat);
     bool IsLocked() const { return _isLocked; }
 
 private:

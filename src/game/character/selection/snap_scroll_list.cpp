@@ -25,7 +25,7 @@ void SnapScrollList::OnEnable() {
     OnScrollListActivated();
 }
 
-void SnapScrollList::StageNewItems(Items& rects, Ref<Rect> startItem) {
+void SnapScrollList::StageNewItems(Items& rects, const Ref<Rect>& startItem) {
     _itemRects = &rects;
     if (rects.empty()) return;
     LoadItems(startItem ? std::max(IndexOf(*startItem), 0) : 0);

@@ -46,7 +46,7 @@ public:
 
     /// Takes the caller's list, which must not be empty, and centres `startItem` (the first
     /// item when it is empty). The list is kept by reference: it must outlive the carousel's use.
-    void StageNewItems(Items& rects, Ref<Rect> startItem);
+    void StageNewItems(Items& rects, const Ref<Rect>& startItem);
     /// After the caller has reordered its list: re-measures both ends and centres the selected
     /// item again.
     void OnItemsReordered();

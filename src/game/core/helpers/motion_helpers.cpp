@@ -47,7 +47,7 @@ void MatchTransInEdit::Update() {
     Owner().SetRotation(targTrans->Rotation());
 }
 
-void MatchTransInEdit::SetTargetTrans(Ref<Object> target) {
+void MatchTransInEdit::SetTargetTrans(const Ref<Object>& target) {
     targTrans = target;
     Update();
 }

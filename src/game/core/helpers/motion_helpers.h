@@ -31,7 +31,7 @@ public:
     static void Describe(Schema<MatchTransInEdit>& schema);
     void Update() override;
 
-    void SetTargetTrans(Ref<Object> target);
+    void SetTargetTrans(const Ref<Object>& target);
 };
 
 /// Keeps the navigation agent beside it walking towards a target.

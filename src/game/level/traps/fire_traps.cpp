@@ -29,7 +29,7 @@ Ref<TrapFireCharacterHelper> IgniteRunner(Scene& scene, EntityTrap::EntityTrapTy
 
     Events::APPLY_CHARACTER_EFFECTOR.FireEvent(CharacterEffector::Fire);
     Object& flames = HangFlames(Tuning().characterFirePrefab, *loader.GetCurrentSkinGameObject());
-    const Ref<TrapFireCharacterHelper> fire = flames.Get<TrapFireCharacterHelper>();
+    Ref<TrapFireCharacterHelper> fire = flames.Get<TrapFireCharacterHelper>();
     motor->SetFireCharObject(*fire);
     flames.Get<EntityTrap>()->type = lighter;
     scene.Spawn(Tuning().fireAlertTextObj, {flames.Position().x, 2.5f, flames.Position().z + 2});

@@ -13,7 +13,7 @@ void TrapUtilityLiveTrigger::OnTriggerEnter(const Contact& contact) {
 }
 
 void TrapTriggerHelper::OnTriggerEnter(const Contact& contact) {
-    if (!IsRunner(contact.other) || std::exchange(_TrapActivated, true)) return;
+    if (!IsRunner(contact.other) || std::exchange(_trapActivated, true)) return;
     for (Object* above = &Owner(); above; above = above->Parent()) above->Send("ActivateTrap");
 }
 

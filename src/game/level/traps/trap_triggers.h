@@ -18,7 +18,7 @@ public:
     void OnTriggerEnter(const Contact& contact) override;
 
 private:
-    bool _TrapActivated = false;
+    bool _trapActivated = false;
 };
 
 }  // namespace klomb

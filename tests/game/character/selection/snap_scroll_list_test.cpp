@@ -56,7 +56,7 @@ TEST_F(Carousel, AFlickSlowsDownPingsEachItemItPassesAndSnapsToOne) {
     Step(180);
     const std::vector<std::string> events = Heard();
     ASSERT_GE(events.size(), 4u);
-    const std::string last = events.back();
+    const std::string& last = events.back();
     ASSERT_TRUE(last.starts_with("Selected ")) << last;
     const char stop = last.back();
     for (char name = 'B'; name <= stop; ++name) {
