@@ -22,17 +22,36 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::DrawView(const Camera& camera, const RenderTexture& target) {
-    const Snapshot snapshot = Snapshot::Of(camera);
-    BlendQueue queue(snapshot.view);
-    for (const auto& pass : _passes) pass->QueueWorld(camera.GetScene(), snapshot.view, queue);
+    const ViewTarget view{camera, target};
+    DrawViews({&view, 1});
+}
 
-    const ViewCanvas& canvas = CanvasOf(target.Size());
-    _painter.Paint(snapshot, canvas, queue);
-    if (!camera.depthTexture) {
-        const GLenum depth = GL_DEPTH_ATTACHMENT;
-        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+void GlDevice::DrawViews(std::span<const ViewTarget> views) {
+    // Reserved, since the queues and the jobs keep references into them.
+    std::vector<Snapshot> snapshots;
+    std::vector<BlendQueue> queues;
+    std::vector<MeshPainter::Job> jobs;
+    snapshots.reserve(views.size());
+    queues.reserve(views.size());
+    for (const ViewTarget& view : views) {
+        const Snapshot& snapshot = snapshots.emplace_back(Snapshot::Of(view.camera));
+        BlendQueue& queue = queues.emplace_back(snapshot.view);
+        for (const auto& pass : _passes)
+            pass->QueueWorld(view.camera.GetScene(), snapshot.view, queue);
+        jobs.push_back({snapshot, CanvasOf(view.target.Size()), queue});
     }
-    canvas.Resolve(_textures.Of(target), _filters);
+    _painter.Paint(jobs);
+    // The first view is smoothed last, which leaves its canvas and its depth in front for the
+    // masks of its image effects.
+    for (std::size_t i = views.size(); i-- > 0;) {
+        const ViewCanvas& canvas = CanvasOf(views[i].target.Size());
+        if (!views[i].camera.depthTexture) {
+            canvas.Activate();
+            const GLenum depth = GL_DEPTH_ATTACHMENT;
+            glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+        }
+        canvas.Resolve(_textures.Of(views[i].target), _filters);
+    }
 }
 
 void GlDevice::Execute(const ImageCommand& command) {

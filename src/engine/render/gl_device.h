@@ -16,6 +16,8 @@ public:
     ~GlDevice();
 
     void DrawView(const Camera& camera, const RenderTexture& target) override;
+    /// Draws every shadow map first, then each view, then smooths each picture, the first last.
+    void DrawViews(std::span<const ViewTarget> views) override;
     void Execute(const ImageCommand& command) override;
     Pixels ReadBack(const RenderTexture& texture) override;
 

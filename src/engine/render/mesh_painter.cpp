@@ -79,17 +79,39 @@ void SetSnapshot(const GlProgram& program, const Snapshot& snapshot, const Shado
 
 }  // namespace
 
-MeshPainter::MeshPainter()
-    : _shadowMap(glm::ivec2(kShadowTexels), GL_DEPTH_COMPONENT16), _flat(MakeFlatProgram()) {}
+MeshPainter::MeshPainter() : _flat(MakeFlatProgram()) {}
 
 void MeshPainter::Paint(const Snapshot& snapshot, const ViewCanvas& canvas, BlendQueue& queue) {
-    const ShadowFit fit = ShadowFit::To(snapshot.view, snapshot.keyDirection, kShadowTexels);
-    SetDrawMode(DrawMode::Solid);
-    if (snapshot.shadows) PaintShadows(snapshot, fit);
-    // A software renderer holds the first lit mesh until the map is drawn, and waiting for it
-    // here, before the view is cleared, costs less than that hold.
-    if (snapshot.shadows && canvas.GetQuality() == Quality::Thrifty) glFinish();
+    const Job job{snapshot, canvas, queue};
+    Paint({&job, 1});
+}
 
+void MeshPainter::Paint(std::span<const Job> jobs) {
+    while (_shadowMaps.size() < jobs.size()) {
+        _shadowMaps.emplace_back(glm::ivec2(kShadowTexels), GL_DEPTH_COMPONENT16);
+    }
+    std::vector<ShadowFit> fits;
+    bool waits = false;
+    SetDrawMode(DrawMode::Solid);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const Snapshot& snapshot = jobs[i].snapshot;
+        fits.push_back(ShadowFit::To(snapshot.view, snapshot.keyDirection, kShadowTexels));
+        if (!snapshot.shadows) continue;
+        PaintShadows(snapshot, fits.back(), _shadowMaps[i]);
+        waits |= jobs[i].canvas.GetQuality() == Quality::Thrifty;
+    }
+    // A software renderer holds the first lit mesh until its map is drawn, and waiting for all
+    // the maps here, before any view is cleared, costs less than that hold. The views drawn after
+    // it then keep the game's thread busy while the renderer's own threads fill the first one.
+    if (waits) glFinish();
+    for (std::size_t i = 0; i < jobs.size(); ++i) PaintView(jobs[i], fits[i], _shadowMaps[i]);
+    for (auto& [variant, shader] : _shaders) shader.snapshot = nullptr;
+}
+
+void MeshPainter::PaintView(const Job& job, const ShadowFit& fit, const GlTarget& map) {
+    const Snapshot& snapshot = job.snapshot;
+    const ViewCanvas& canvas = job.canvas;
+    SetDrawMode(DrawMode::Solid);
     std::vector<const Snapshot::Item*> solids;
     for (const Snapshot::Item& item : snapshot.items) {
         if (!snapshot.view.frustum.Touches(item.bounds)) continue;
@@ -97,7 +119,7 @@ void MeshPainter::Paint(const Snapshot& snapshot, const ViewCanvas& canvas, Blen
             solids.push_back(&item);
             continue;
         }
-        queue.Add(item.sortingKey, item.bounds.Center(), [&] {
+        job.queue.Add(item.sortingKey, item.bounds.Center(), [&] {
             glEnable(GL_CULL_FACE);
             PaintLit(snapshot, fit, canvas.GetQuality(), item);
             glDisable(GL_CULL_FACE);
@@ -110,7 +132,7 @@ void MeshPainter::Paint(const Snapshot& snapshot, const ViewCanvas& canvas, Blen
     glClearColor(snapshot.background.r, snapshot.background.g, snapshot.background.b,
                  snapshot.background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    _shadowMap.Bind(kShadowUnit);
+    map.Bind(kShadowUnit);
     glActiveTexture(GL_TEXTURE0);
     for (int waiting = 0; const Snapshot::Item* item : solids) {
         PaintLit(snapshot, fit, canvas.GetQuality(), *item);
@@ -122,8 +144,7 @@ void MeshPainter::Paint(const Snapshot& snapshot, const ViewCanvas& canvas, Blen
     }
 
     SetDrawMode(DrawMode::Blended);
-    queue.Draw();
-    for (auto& [variant, shader] : _shaders) shader.snapshot = nullptr;
+    job.queue.Draw();
 }
 
 void MeshPainter::PaintFlat(const std::shared_ptr<const Mesh>& mesh, const Mat4& pose,
@@ -133,8 +154,9 @@ void MeshPainter::PaintFlat(const std::shared_ptr<const Mesh>& mesh, const Mat4&
     Draw(mesh, pose);
 }
 
-void MeshPainter::PaintShadows(const Snapshot& snapshot, const ShadowFit& fit) {
-    _shadowMap.Activate();
+void MeshPainter::PaintShadows(const Snapshot& snapshot, const ShadowFit& fit,
+                               const GlTarget& map) {
+    map.Activate();
     glClear(GL_DEPTH_BUFFER_BIT);
     // The map's rim stays clear, so whatever lies beyond it is lit.
     glEnable(GL_SCISSOR_TEST);

@@ -16,16 +16,19 @@ bool IsSoftwareRenderer() {
 Renderer::Renderer(Scene& scene)
     : _scene(scene), _device(std::make_unique<GlDevice>(scene.Service<Graphics>())) {
     if (IsSoftwareRenderer()) _device->quality = Quality::Thrifty;
+    scene.Service<Graphics>().drawsFrames = true;
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    _scene.Service<Graphics>().drawsFrames = false;
+}
 
 void Renderer::Draw(glm::ivec2 size) {
     size = glm::max(size, 1);
     const Ref<Camera> camera = Camera::Main(_scene);
     if (!camera || _frame->Size() != size) _frame = RenderTexture::Create(size.x, size.y);
     _device->Sweep();
-    if (camera) _scene.Service<Graphics>().Render(*camera, *_frame);
+    _scene.Service<Graphics>().RenderFrame(camera.Get(), *_frame);
     _device->DrawOverlays(_scene, *_frame);
     _triangles = GlGeometry::TakeTriangleCount();
 }

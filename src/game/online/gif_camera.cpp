@@ -51,13 +51,15 @@ Sequence GIFCamera::Capture() {
         m_Time += Time().realDelta;
         if (m_Time >= m_TimePerFrame) {
             m_Time -= m_TimePerFrame;
-            m_CaptureCamera->Render();
+            // Drawn with the next frame's view, whose pixels the renderer fills meanwhile.
+            Service<Graphics>().RenderBeside(*m_CaptureCamera);
         }
         co_await Seconds(m_WaitBetweenRenders);
     }
 }
 
 void GIFCamera::OnRenderImage(const RenderTexture& source, const RenderTexture& destination) {
+    if (State != RecorderState::Recording) return;  // paused while it waited for the frame
     Service<Graphics>().Execute({CopyCommand{source, destination}});
     // The picture drawn is a pooled texture, which stays out of the pool while the queue holds it.
     auto& queue = m_Controller->m_QueuedFrames;

@@ -146,6 +146,39 @@ TEST_F(Drawing, ACameraRendersThroughItsEffectsIntoATextureWithOrWithoutADevice)
     EXPECT_EQ(graphics.ReadBack(*RenderTexture::FromPixels(picture)).data, picture.data);
 }
 
+TEST_F(Drawing, ACameraAskedBesideTheFrameIsDrawnWithItAsItWouldBeAlone) {
+    Camera& beside = *stage
+                          .Spawn(R"({"position": [0, 12, -12], "rotation": [45, 0, 0],
+                                     "components": {"Camera": {"enabled": false}}})")
+                          .Get<Camera>();
+    const RedRing& effect = beside.Owner().Add<RedRing>();
+    beside.target = RenderTexture::Create(120, 120);
+    Graphics& graphics = stage.scene.Service<Graphics>();
+    const Window window(Window::Mode::Hidden);
+    Renderer renderer(stage.scene);
+    renderer.Draw(kPicture);
+    const Pixels frameAlone = renderer.Screenshot();
+    beside.Render();
+    const Pixels alone = graphics.ReadBack(*beside.target);
+
+    Object& block = *stage.scene.Find("Block");
+    block.SetActive(false);
+    beside.Render();
+    const Pixels withoutBlock = graphics.ReadBack(*beside.target);
+    ASSERT_NE(withoutBlock.data, alone.data);
+    block.SetActive(true);
+    graphics.RenderBeside(beside);
+    EXPECT_EQ(graphics.ReadBack(*beside.target).data, withoutBlock.data) << "waits for the frame";
+    EXPECT_EQ(effect.pictures, 2);
+
+    renderer.Draw(kPicture);
+    EXPECT_EQ(effect.pictures, 3);
+    EXPECT_EQ(graphics.ReadBack(*beside.target).data, alone.data);
+    EXPECT_EQ(renderer.Screenshot().data, frameAlone.data);
+    renderer.Draw(kPicture);
+    EXPECT_EQ(effect.pictures, 3) << "drawn once";
+}
+
 TEST_F(Drawing, APortraitFramesItsPartOnAClearGround) {
     stage.content.Provide("snowman.json", R"({"children": [
         {"components": {"MeshRenderer": {"model": [{"sphere": 2}]}}},
