@@ -155,6 +155,17 @@ TEST_F(Fire, TheHazmatEmployeesFlamesSetTheRunnerAlightAndTakeTheKill) {
     EXPECT_TRUE(Runner().Find("Charred Skeleton"));
 }
 
+TEST_F(Fire, RunningIntoTheHazmatEmployeeKnocksHimDownAndHisFiveGemsFlyToTheRunner) {
+    // In the lane with his back to the runner, so that his flames go the other way.
+    Object& hazmat =
+        GetScene().Spawn(GetScene().GetContent().Load<Template>("traps/hazmat_employee"),
+                         Runner().Position() + Vec3(0, 0, 6));
+    hazmat.Get<EntityTrap>()->SetEntityData("1,0");
+    Play("until EMPLOYEE_HIT 3; wait 2");
+    EXPECT_THAT(Fired("GEMS_COLLECTED"), ElementsAre("1 1", "1 1", "1 1", "1 1", "1 1"));
+    EXPECT_THAT(Fired("PLAYER_KILLED"), IsEmpty());
+}
+
 /// What stands in the runner's way, and what its kill is logged as.
 struct Obstacle {
     std::string_view name;

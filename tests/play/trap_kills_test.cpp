@@ -1,3 +1,6 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/particles/emitter.h"
 #include "engine/scene/template.h"
 #include "game/core/events.h"
 #include "game/core/scene_objects.h"
@@ -123,6 +126,21 @@ TEST_F(EmptyFloor, ARampThrowsWhoeverMeetsItOverItsSpikesAtEveryFloorsSpeed) {
         EXPECT_THAT(Fired("BOUNCE_BEGIN"), ElementsAre("720.00")) << floor;
         EXPECT_THAT(Fired("TRAP_KILL_LOG"), testing::IsEmpty()) << floor;
     }
+}
+
+// The head meets a runner in the air before it reaches the floor, where the clip has its blow: the
+// hammer stops on him there, and still rings out with its dust and sparks.
+TEST_F(EmptyFloor, AHammerThatStrikesARunnerInMidJumpStillRingsOut) {
+    ClearTheFloor();
+    Play("tap StartButton; until CONTROL_STARTED; place traps/hammer 8 1,0; wait 1; tap 360,640");
+    Play("until TRAP_KILL_LOG 2; wait 0.1");
+    EXPECT_THAT(Fired("JUMP"), testing::SizeIs(1));
+    EXPECT_THAT(Fired("JUMP_LAND"), testing::IsEmpty());
+    Object& hammer = *GetScene().Find("Hammer");
+    EXPECT_FALSE(hammer.Get<Animator>()->IsEnabled());
+    EXPECT_TRUE(hammer.Find("Impact")->Get<AudioSource>()->IsPlaying());
+    for (const std::string_view effect : {"Dust", "Sparks"})
+        EXPECT_TRUE(hammer.Find(effect)->Get<Emitter>()->IsPlaying()) << effect;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTrap, TrapKills, testing::ValuesIn(kTrapKills), [](const auto& row) {

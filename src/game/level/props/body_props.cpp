@@ -48,10 +48,14 @@ void ActivateRigidBody::OnCollisionEnter(const Contact& contact) {
 
 void WeaponOptions::Describe(Schema<WeaponOptions>& schema) {
     schema.Required("anim", &WeaponOptions::anim);
+    schema.Field("onStrike", &WeaponOptions::onStrike);
 }
 
+// Once: the bones of a body that it has stopped on go on touching it.
 void WeaponOptions::OnCollisionEnter(const Contact& contact) {
-    if (contact.other.tag == tags::kPlayer) anim->SetEnabled(false);
+    if (contact.other.tag != tags::kPlayer || !anim->IsEnabled()) return;
+    anim->SetEnabled(false);
+    onStrike.Run();
 }
 
 }  // namespace klomb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/contact_listener.h"
+#include "engine/scene/call.h"
 #include "engine/scene/component.h"
 
 namespace klomb {
@@ -50,6 +51,8 @@ private:
 class WeaponOptions final : public Component, public ContactListener {
 public:
     Ref<Animator> anim;
+    /// Made as it stops: a blow that lands before its moment in the clip still sounds and shows.
+    Calls onStrike;
 
     static void Describe(Schema<WeaponOptions>& schema);
     void OnCollisionEnter(const Contact& contact) override;

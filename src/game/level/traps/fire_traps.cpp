@@ -7,6 +7,8 @@
 #include "game/core/events.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_objects.h"
+#include "game/level/pickups/gem_extender.h"
+#include "game/level/pickups/pickup_gem_data.h"
 #include "game/level/traps/trap_fire_character_helper.h"
 #include "game/model/entities.h"
 
@@ -14,6 +16,7 @@ namespace klomb {
 namespace {
 
 constexpr int kDroppedGems = 5;
+constexpr float kGemsFlyAfter = 0.3f;  ///< seconds
 
 Object& HangFlames(Asset<Template> source, Object& runner) {
     Object& flames = runner.GetScene()->Spawn(source, runner);
@@ -57,7 +60,19 @@ void TrapFireHazmatHelper::KillRagdoll() {
     for (const Ref<Emitter>& flames : ragdollParent->AllBelow<Emitter>()) flames->Stop();
     StartSequence(Topple());
     if (!GemSpawnPrefab) return;
-    for (int i = 0; i < kDroppedGems; ++i) TossGem();
+    for (int i = 0; i < kDroppedGems; ++i) {
+        Object& gem = TossGem();
+        gem.Get<PickupGemData>()->SetIsEmployeeSource();
+        _gems.emplace_back(gem);
+    }
+    StartSequence(EnableGemColliders());
+}
+
+Sequence TrapFireHazmatHelper::EnableGemColliders() {
+    co_await Seconds(kGemsFlyAfter);
+    for (const Ref<Object>& gem : _gems) {
+        if (gem) gem->Get<GemExtender>()->Init();
+    }
 }
 
 void TrapFireHazmatHelper::OnEmployeeHit() {

@@ -23,7 +23,10 @@ public:
 private:
     void Act(std::string_view trigger);
     void OnEmployeeHit();
+    /// The dropped gems fly to the runner once they are clear of him.
+    Sequence EnableGemColliders();
 
+    std::vector<Ref<Object>> _gems;
     bool _hasBeenHit = false;
     bool _hasHitPlayer = false;
 };
