@@ -118,17 +118,18 @@ void PlayMonkey(Driver& driver, const Words& words) {
     Monkey(driver, words.Seconds(1), file.is_open() ? static_cast<std::ostream&>(file) : unwritten);
 }
 
-// Films the next 90 pictures of 300 x 300, one every second frame as the replay camera does,
-// then encodes them on the replay's worker and says how long that took.
+// Films the next 90 pictures of 300 x 300, one every fourth frame as the replay camera keeps them
+// at 60 frames a second, then encodes them on the replay's worker and says how long that took.
 void FilmGif(Driver& driver, const Words& words) {
     constexpr int kFrames = 90;
+    constexpr int kFramesBetween = 3;
     constexpr glm::ivec2 kSize{300, 300};
     const int quality = words.Count() > 2 ? static_cast<int>(words.Number(2)) : 25;
     std::vector<GifFrame> frames;
     for (int i = 0; i < kFrames; ++i) {
         Pixels picture = driver.Shoot(kSize);
         frames.push_back({picture.width, picture.height, std::move(picture.data)});
-        driver.Step();
+        for (int skipped = 0; skipped < kFramesBetween; ++skipped) driver.Step();
     }
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t processor = std::clock();

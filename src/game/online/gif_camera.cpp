@@ -30,6 +30,7 @@ void GIFCamera::Setup(GIFController& controller, std::shared_ptr<RenderTexture> 
     m_MaxFrameCount = static_cast<int>(std::lround(m_BufferSize * m_FramePerSecond));
     m_TimePerFrame = 1.0f / static_cast<float>(m_FramePerSecond);
     m_Time = 0;
+    m_FramesKept = 0;
 }
 
 void GIFCamera::Record() {
@@ -65,6 +66,7 @@ void GIFCamera::OnRenderImage(const RenderTexture& source, const RenderTexture& 
     auto& queue = m_Controller->m_QueuedFrames;
     while (!queue.empty() && std::ssize(queue) >= m_MaxFrameCount) queue.pop_front();
     queue.push_back(source.shared_from_this());
+    ++m_FramesKept;
 }
 
 }  // namespace klomb

@@ -9,9 +9,11 @@ namespace klomb {
 
 class GIFController;
 
-/// The replay's camera. While it records it keeps the last `m_BufferSize` seconds of the run as
-/// pictures on the graphics side, `m_FramePerSecond` of them a second of real time, in the
-/// controller's queue; nothing is read back until the run is over.
+/// The replay's camera. While it records it keeps the last `m_BufferSize` x `m_FramePerSecond`
+/// pictures of the run on the graphics side, in the controller's queue; nothing is read back until
+/// the run is over. It takes a turn every `m_WaitBetweenRenders` of game time and counts only the
+/// last frame's real time a turn, so at 60 frames a second it keeps a picture every fourth frame
+/// (15 a second: the 90 hold six seconds), at 30 every frame.
 class GIFCamera final : public Component, public ImageEffect {
 public:
     Ref<Camera> m_CaptureCamera;          ///< the camera on its own object if not set
@@ -31,6 +33,8 @@ public:
     void Pause();
     /// Frames that the queue keeps at most.
     int MaxFrameCount() const { return m_MaxFrameCount; }
+    /// Pictures kept since `Setup`, those that the queue has let go of among them.
+    int FramesKept() const { return m_FramesKept; }
 
     /// Each picture that it films: the one drawn goes to the queue as it is, and the target
     /// gets a copy.
@@ -42,6 +46,7 @@ private:
     int m_MaxFrameCount = 90;
     float m_TimePerFrame = 1.0f / 30;  ///< real seconds
     float m_Time = 0;                  ///< real seconds since the last frame kept
+    int m_FramesKept = 0;
     int m_Width = 0;
     int m_Height = 0;
     Ref<GIFController> m_Controller;

@@ -1,5 +1,6 @@
 #include "game/online/gif_controller.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -119,6 +120,7 @@ void GIFController::Record() {
 }
 
 void GIFController::StopRecording() {
+    _framesAtDeath = m_ActiveCamera->FramesKept();
     CallAfter("StopRendering", m_AfterDeathRecordingDelay);
 }
 
@@ -147,6 +149,10 @@ void GIFController::Save() {
         return LogInfo("Nothing to save. Maybe you forgot to start the recorder ?");
     }
     m_ActiveCamera->Pause();
+    // How fast the camera films depends on the frame rate, so the death is found by count.
+    const int saved = static_cast<int>(m_QueuedFrames.size());
+    const int filmedSince = m_ActiveCamera->FramesKept() - _framesAtDeath;
+    _deathFrame = _framesAtDeath < 0 ? 0 : std::max(0, saved - filmedSince);
     State = RecorderState::PreProcessing;
     const Device& device = Service<Device>();
     m_FilePath = device.dataFolder / "Gifs" / FileName(device.Now());
@@ -226,6 +232,8 @@ void GIFController::Flush() {
     m_TextureLooperList.clear();
     m_QueuedFrames.clear();
     m_ReplayFrameCounter = 0;
+    _framesAtDeath = -1;
+    _deathFrame = 0;
     m_FilePath.clear();
     // At the end of the game the cameras may already be gone.
     for (const Ref<GIFCamera>& camera : {gifCam, m_ActiveCamera}) {

@@ -124,6 +124,8 @@ private:
     std::shared_ptr<RenderTexture> m_RecycledRenderTexture;  ///< the capture camera's target
     int m_DisplayGifIndex = 0;
     int m_ReplayFrameCounter = 0;
+    int _framesAtDeath = -1;  ///< the camera's `FramesKept` when the runner died; -1 for no death
+    int _deathFrame = 0;      ///< of the frames saved, the first filmed after the death
     bool isClosing = false;
     std::optional<Random> _random;  ///< the poses' own draws, so that the run's stay as they were
     std::unique_ptr<Worker> m_Worker;

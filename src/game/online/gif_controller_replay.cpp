@@ -1,7 +1,6 @@
 // The recorder after the run: the frames read back, the file written, the preview and the share.
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 #include "base/log.h"
 #include "engine/animation/animator.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "game/core/events.h"
 #include "game/online/cloud_controller.h"
-#include "game/online/gif_camera.h"
 #include "game/online/gif_controller.h"
 #include "game/online/worker.h"
 
@@ -70,11 +68,8 @@ void GIFController::DisplayGIF() {
         if (image) image->Owner().SetActive(true);
     }
     // The preview opens on the death, which is what the replay was kept for, and not on the lobby
-    // where a short run began.
-    const int afterDeath = static_cast<int>(
-        std::ceil(m_AfterDeathRecordingDelay *
-                  static_cast<float>(m_ActiveCamera->m_FramePerSecond) / kPreviewEvery));
-    m_DisplayGifIndex = std::max(0, static_cast<int>(m_TextureLooperList.size()) - afterDeath);
+    // where a short run began: on the last of its pictures filmed before the death.
+    m_DisplayGifIndex = std::max(0, _deathFrame - 1) / kPreviewEvery;
     TextureLooper();
     CallEvery("TextureLooper", kPreviewFrameSeconds, kPreviewFrameSeconds);
 }

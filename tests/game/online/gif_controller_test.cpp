@@ -187,6 +187,39 @@ TEST_F(GifControllerTest, KeepsTheLastFramesAndWritesThemAtOnceWhenTheTallyComes
     EXPECT_THAT(recorder->m_QueuedFrames, IsEmpty());
 }
 
+TEST_F(GifControllerTest, ThePreviewOpensOnTheLastPictureBeforeTheDeath) {
+    struct Case {
+        const char* name;
+        bool tallyEarly;  ///< a second after the death, else the stop 2.5 s after it
+        int opening;      ///< of the 18 preview pictures, each the first of five frames
+    };
+    // At 60 frames a second the camera keeps 15 pictures a second: of the 90 saved, the last 15
+    // or 37 came after the death.
+    const Case cases[] = {{"tally", true, 14}, {"stop", false, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch();
+        recorder->Initialize(16, 16, 25, 0.033f);
+        Events::ROUND_STARTED.FireEvent();
+        RunSeconds(8);
+        Events::PLAYER_KILLED.FireEvent();
+        RunSeconds(1);
+        if (c.tallyEarly) Events::ROUND_ENDED.FireEvent();
+        std::shared_ptr<RenderTexture> opening;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (recorder->State != RecorderState::Paused) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            Run(1);
+            if (!opening && !recorder->m_LoadingPanel->IsActive()) {
+                opening = recorder->m_DisplayGIFImage->texture;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(recorder->m_TextureLooperList.size(), 18u);
+        EXPECT_EQ(opening, recorder->m_TextureLooperList[c.opening]);
+    }
+}
+
 TEST_F(GifControllerTest, ARoundWithNoFrameHasNothingToSave) {
     recorder->Initialize(16, 16, 25, 0.033f);
     Events::PLAYER_KILLED.FireEvent();
