@@ -31,9 +31,13 @@ void Play(const Options& options) {
         if (status.minimised) continue;
 
         const glm::ivec4 viewport = Letterbox(window.Size());
-        app.Frame(seconds, [&] { renderer.Draw({viewport.z, viewport.w}); });
-        renderer.Present(viewport);
-        window.Present();
+        app.Frame(seconds, [&] {
+            // The frame drawn last time round is shown only now, after this one's simulation: a
+            // software renderer's threads go on drawing it meanwhile.
+            window.Present();
+            renderer.Draw({viewport.z, viewport.w});
+            renderer.Present(viewport);
+        });
     }
 }
 

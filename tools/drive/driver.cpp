@@ -124,8 +124,9 @@ void Driver::Frame(std::optional<glm::ivec2> drawnSize, bool still) {
     _app->Frame(frameSeconds, [&] {
         if (!drawnSize) return;
         const Stopwatch drawing;
-        still ? _renderer->DrawStill(*drawnSize) : _renderer->Draw(*drawnSize);
+        // As the window does, the last frame is waited for only once this one is simulated.
         _renderer->Finish();
+        still ? _renderer->DrawStill(*drawnSize) : _renderer->Draw(*drawnSize);
         drawingMs = drawing.Milliseconds();
     });
     const float frameMs = frame.Milliseconds();

@@ -31,6 +31,7 @@ void Renderer::Draw(glm::ivec2 size) {
     _scene.Service<Graphics>().RenderFrame(camera.Get(), *_frame);
     _device->DrawOverlays(_scene, *_frame);
     _triangles = GlGeometry::TakeTriangleCount();
+    glFlush();
 }
 
 void Renderer::DrawStill(glm::ivec2 size) {
@@ -41,6 +42,7 @@ void Renderer::DrawStill(glm::ivec2 size) {
 
 void Renderer::Present(glm::ivec4 viewport) {
     _device->Present(*_frame, viewport);
+    glFlush();
 }
 
 Pixels Renderer::Screenshot() {

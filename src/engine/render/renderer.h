@@ -16,6 +16,7 @@ public:
     ~Renderer();
 
     /// Draws a frame of that many pixels, off screen: the main camera's picture and the overlays.
+    /// Returns once it is all asked for: the renderer's own threads may still be drawing it.
     void Draw(glm::ivec2 size);
     /// The same in full quality, however long that takes on this device.
     void DrawStill(glm::ivec2 size);
