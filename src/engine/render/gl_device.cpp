@@ -50,7 +50,9 @@ void GlDevice::DrawViews(std::span<const ViewTarget> views) {
             const GLenum depth = GL_DEPTH_ATTACHMENT;
             glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
         }
-        canvas.Resolve(_textures.Of(views[i].target), _filters);
+        const bool covered = &views[i].target == _covered;
+        canvas.Resolve(_textures.Of(views[i].target), _filters,
+                       covered ? std::span<const Box>(_cover) : std::span<const Box>());
     }
 }
 
@@ -70,7 +72,14 @@ Pixels GlDevice::ReadBack(const RenderTexture& texture) {
     return pixels;
 }
 
+void GlDevice::CoverWithOverlays(Scene& scene, const RenderTexture& target) {
+    _covered = &target;
+    _cover.clear();
+    for (const auto& pass : _passes) pass->AddCover(scene, target.Size(), _cover);
+}
+
 void GlDevice::DrawOverlays(Scene& scene, const RenderTexture& target) {
+    _covered = nullptr;
     _textures.Of(target).Activate();
     SetDrawMode(DrawMode::Overlay);
     for (const auto& pass : _passes) pass->DrawOverlay(scene, target.Size());

@@ -21,6 +21,9 @@ public:
     void Execute(const ImageCommand& command) override;
     Pixels ReadBack(const RenderTexture& texture) override;
 
+    /// Leaves unsmoothed, in the views drawn into the target until its overlays are, what those
+    /// will hide.
+    void CoverWithOverlays(Scene& scene, const RenderTexture& target);
     /// Runs every pass's overlay on the target.
     void DrawOverlays(Scene& scene, const RenderTexture& target);
     /// Copies a picture into that rectangle of the window.
@@ -42,6 +45,8 @@ private:
     TextureStore _textures{_painter, _filters};
     std::vector<std::unique_ptr<RenderPass>> _passes;
     std::vector<std::unique_ptr<ViewCanvas>> _canvases;  ///< the one used last comes first
+    const RenderTexture* _covered = nullptr;
+    std::vector<Box> _cover;  ///< in pixels of `_covered`
 };
 
 }  // namespace klomb

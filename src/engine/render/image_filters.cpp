@@ -63,6 +63,7 @@ GlProgram Filter(std::string_view body) {
 
 ImageFilters::ImageFilters()
     : _triangle(sizeof(Vec2), {{2, 0}}),
+      _pieces(sizeof(Vec2), {{2, 0}}),
       _copy(Filter(kCopy)),
       _smoothEdges(Filter(kSmoothEdges)),
       _smear(Filter(kSmear)),
@@ -75,10 +76,23 @@ void ImageFilters::Copy(const GlTexture& source) {
     Fill(source);
 }
 
-void ImageFilters::SmoothEdges(const GlTexture& source) {
+void ImageFilters::SmoothEdges(const GlTexture& source, std::span<const Box> skipped) {
     _smoothEdges.Use();
     _smoothEdges.Set("uPixel", 1.0f / Vec2(source.Size()));
-    Fill(source);
+    if (skipped.empty()) return Fill(source);
+    // A software renderer pays for each of the filter's reads, of every pixel, however hidden.
+    std::vector<Vec2> corners;
+    const Vec2 pixel = 1.0f / Vec2(source.Size());
+    for (const Box& piece : Box{{0, 0}, Vec2(source.Size())}.Without(skipped)) {
+        const Box shared{piece.min * pixel, piece.max * pixel};
+        for (const Vec2 fraction :
+             {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)})
+            corners.push_back(shared.At(fraction));
+    }
+    SetDrawMode(DrawMode::Replace);
+    source.Bind();
+    _pieces.Upload(corners);
+    _pieces.Draw();
 }
 
 void ImageFilters::Smear(const GlTexture& source, Vec2 reach) {

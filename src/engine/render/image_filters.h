@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl.h"
+#include "engine/ui/box.h"
 
 namespace klomb {
 
@@ -10,8 +11,8 @@ public:
     ImageFilters();
 
     void Copy(const GlTexture& source);
-    /// Copies, blurring each jagged edge along its own direction.
-    void SmoothEdges(const GlTexture& source);
+    /// Copies, blurring each jagged edge along its own direction, all but the pixels of `skipped`.
+    void SmoothEdges(const GlTexture& source, std::span<const Box> skipped = {});
     /// Blurs along one direction; `reach` is in shares of the picture.
     void Smear(const GlTexture& source, Vec2 reach);
     /// Lays `color` over `source` as strongly as `mask` times `gain` says.
@@ -21,6 +22,7 @@ private:
     void Fill(const GlTexture& source);
 
     GlGeometry _triangle;
+    GlGeometry _pieces;  ///< of a picture left partly alone
     GlProgram _copy;
     GlProgram _smoothEdges;
     GlProgram _smear;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/view.h"
+#include "engine/ui/box.h"
 
 namespace klomb {
 
@@ -43,6 +44,9 @@ public:
     /// Called once a frame over the finished picture of `size` pixels, with no depth test, no face
     /// culling and premultiplied blending.
     virtual void DrawOverlay(Scene&, glm::ivec2 /*size*/) {}
+    /// Adds the parts of the picture of `size` pixels, in pixels, that the overlay will paint
+    /// over opaquely.
+    virtual void AddCover(Scene&, glm::ivec2 /*size*/, std::vector<Box>& /*cover*/) {}
 };
 
 /// Every pass, in the order of their overlays.

@@ -28,6 +28,7 @@ void Renderer::Draw(glm::ivec2 size) {
     const Ref<Camera> camera = Camera::Main(_scene);
     if (!camera || _frame->Size() != size) _frame = RenderTexture::Create(size.x, size.y);
     _device->Sweep();
+    _device->CoverWithOverlays(_scene, *_frame);
     _scene.Service<Graphics>().RenderFrame(camera.Get(), *_frame);
     _device->DrawOverlays(_scene, *_frame);
     _triangles = GlGeometry::TakeTriangleCount();

@@ -12,6 +12,7 @@ public:
 
     void QueueWorld(Scene& scene, const View& view, BlendQueue& queue) override;
     void DrawOverlay(Scene& scene, glm::ivec2 size) override;
+    void AddCover(Scene& scene, glm::ivec2 size, std::vector<Box>& cover) override;
 
 private:
     UiBatch _batch;

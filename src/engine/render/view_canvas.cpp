@@ -36,9 +36,10 @@ void ViewCanvas::Activate() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void ViewCanvas::Resolve(const GlTarget& target, ImageFilters& filters) const {
+void ViewCanvas::Resolve(const GlTarget& target, ImageFilters& filters,
+                         std::span<const Box> cover) const {
     target.Activate();
-    if (_jagged) return filters.SmoothEdges(*_jagged);
+    if (_jagged) return filters.SmoothEdges(*_jagged, cover);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);

@@ -16,8 +16,10 @@ public:
     glm::ivec2 Size() const { return _size; }
     Quality GetQuality() const { return _jagged ? Quality::Thrifty : Quality::Full; }
     void Activate() const;
-    /// Writes the picture to a target of the same size and format.
-    void Resolve(const GlTarget& target, ImageFilters& filters) const;
+    /// Writes the picture to a target of the same size and format. Where it will be covered,
+    /// the pixels of its `cover` may be left as they are.
+    void Resolve(const GlTarget& target, ImageFilters& filters,
+                 std::span<const Box> cover = {}) const;
 
 private:
     glm::ivec2 _size;

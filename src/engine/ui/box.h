@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "base/math.h"
 
 namespace klomb {
@@ -33,6 +36,8 @@ struct Box {
             glm::abs(Vec2(matrix[0])) * Size().x + glm::abs(Vec2(matrix[1])) * Size().y;
         return Around(Vec2(matrix * Vec4(Centre(), 0, 1)), size);
     }
+    /// What of this box the holes leave, as boxes that do not overlap.
+    std::vector<Box> Without(std::span<const Box> holes) const;
 };
 
 }  // namespace klomb
