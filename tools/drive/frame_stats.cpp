@@ -1,5 +1,6 @@
 #include "drive/frame_stats.h"
 
+#include <malloc.h>
 #include <unistd.h>
 #include <fstream>
 #include <numeric>
@@ -25,6 +26,13 @@ double ResidentMegabytes() {
     return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
+/// What the process holds from the allocator: unlike the resident set, it leaves out what the
+/// allocator keeps back for later.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 }  // namespace
 
 void FrameStats::Add(float simulationMs, float frameMs, int triangles) {
@@ -37,10 +45,10 @@ std::string FrameStats::Report(int objects) {
     std::string line = fmt::format(
         R"({{"frames": {}, "sim_ms": {:.3f}, "sim_ms_p99": {:.3f}, "frame_ms": {:.3f}, )"
         R"("frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "triangles": {:.0f}, "objects": {}, )"
-        R"("rss_mb": {:.1f}}})",
+        R"("rss_mb": {:.1f}, "heap_mb": {:.1f}}})",
         _frameMs.size(), Mean(_simulationMs), Percentile(_simulationMs, 99), Mean(_frameMs),
         Percentile(_frameMs, 50), Percentile(_frameMs, 99), Mean(_triangles), objects,
-        ResidentMegabytes());
+        ResidentMegabytes(), HeapMegabytes());
     *this = {};
     return line;
 }
