@@ -179,6 +179,48 @@ TEST_F(Drawing, ACameraAskedBesideTheFrameIsDrawnWithItAsItWouldBeAlone) {
     EXPECT_EQ(effect.pictures, 3) << "drawn once";
 }
 
+// The picture under an opaque panel is left as the frame before had it, so none of that may show
+// round the panel.
+TEST_F(Drawing, APanelHidesOnlyWhatItCovers) {
+    struct Case {
+        std::string image;  // of a widget 120 wide over the block
+        Vec2 shown;         // from its centre, in design units: this frame's picture shows there
+        float white = 0;    // under that much of the panel
+    };
+    const std::vector<Case> cases{
+        {R"("color": "white")", {0, 61}},
+        {R"("color": "white", "radius": 36)", {57, 57}},
+        {R"("color": "white", "border": 12, "borderColor": "clear")", {0, 52}},
+        {R"("color": "white@0.5")", {0, 0}, 0.5f},
+    };
+    Object& block = *stage.scene.Find("Block");
+    const Window window(Window::Mode::Hidden);
+    Renderer renderer(stage.scene);
+    const auto at = [](const Pixels& picture, Vec2 shown) {
+        const Vec2 pixel = Vec2(kPicture) / 2.0f + shown * Vec2(kPicture) / kDesignSize;
+        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        Object& canvas = stage.Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children":
+            [{{"components": {{"Rect": {{"size": 120}}, "Image": {{{}}}}}}}]}})",
+                                                 c.image));
+        canvas.SetActive(false);
+        block.SetActive(false);
+        renderer.Draw(kPicture);
+        canvas.SetActive(true);
+        block.SetActive(true);
+        renderer.Draw(kPicture);
+        const Pixels picture = renderer.Screenshot();
+        canvas.SetActive(false);
+        renderer.Draw(kPicture);
+        const Pixel bare = at(renderer.Screenshot(), c.shown);
+        const Vec3 shown = glm::mix(Vec3(bare.r, bare.g, bare.b), Vec3(255), c.white);
+        EXPECT_THAT(at(picture, c.shown), IsAbout(shown.r, shown.g, shown.b));
+        EXPECT_GT(at(picture, {0, 30}).b, 120) << "the panel itself";
+    }
+}
+
 TEST_F(Drawing, APortraitFramesItsPartOnAClearGround) {
     stage.content.Provide("snowman.json", R"({"children": [
         {"components": {"MeshRenderer": {"model": [{"sphere": 2}]}}},

@@ -1,6 +1,4 @@
 #include "engine/render/renderer.h"
-
-#include "engine/graphics/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_stage.h"
 #include "platform/window.h"
@@ -47,38 +45,6 @@ TEST_F(UiDrawing, PaintsWhatIsFilledAndUnmaskedAndNothingElse) {
     whiteOverBlack.data[2] = whiteOverBlack.data[3] = Pixel::FromColor(kWhite);
     scene.Roots().back()->GetBelow<Image>()->texture = RenderTexture::FromPixels(whiteOverBlack);
     expectLit({0, 100}, {0, -100});
-}
-
-// The picture under an opaque panel is left as it was, so none of it may show round the panel.
-TEST_F(UiDrawing, LeavesAPictureAloneOnlyWhereAPanelHidesIt) {
-    struct Case {
-        std::string image;  // of a widget 200 wide in the middle of the screen
-        glm::ivec2 shown;   // from its centre: where the picture must be this frame's
-    };
-    const std::vector<Case> cases{
-        {R"("color": "white")", {0, 102}},
-        {R"("color": "white", "radius": 60)", {94, 94}},
-        {R"("color": "white", "border": 20, "borderColor": "clear")", {0, 95}},
-        {R"("color": "white@0.5")", {0, 0}},
-    };
-    const Window window(Window::Mode::Hidden);
-    Renderer renderer(scene);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.image);
-        scene.Clear();
-        Camera& camera =
-            *Spawn(R"({"components": {"Camera": {"background": "black"}}})").Get<Camera>();
-        Object& canvas = Show(fmt::format(
-            R"({{"components": {{"Rect": {{"size": 200}}, "Image": {{{}}}}}}})", c.image));
-        canvas.SetActive(false);
-        renderer.Draw({720, 1280});
-        camera.background = {0, 0, 1, 1};
-        canvas.SetActive(true);
-        renderer.Draw({720, 1280});
-        const Pixels picture = renderer.Screenshot();
-        EXPECT_GT(picture.At(360 + c.shown.x, 640 + c.shown.y).b, 200);
-        EXPECT_GT(picture.At(360, 640 + 60).r, 120);  // the panel itself
-    }
 }
 
 }  // namespace
