@@ -89,10 +89,8 @@ void ImageFilters::SmoothEdges(const GlTexture& source, std::span<const Box> ski
              {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)})
             corners.push_back(shared.At(fraction));
     }
-    SetDrawMode(DrawMode::Replace);
-    source.Bind();
     _pieces.Upload(corners);
-    _pieces.Draw();
+    Fill(source, _pieces);
 }
 
 void ImageFilters::Smear(const GlTexture& source, Vec2 reach) {
@@ -111,10 +109,10 @@ void ImageFilters::Tint(const GlTexture& source, const GlTexture& mask, const Co
     Fill(source);
 }
 
-void ImageFilters::Fill(const GlTexture& source) {
+void ImageFilters::Fill(const GlTexture& source, const GlGeometry& shape) {
     SetDrawMode(DrawMode::Replace);
     source.Bind();
-    _triangle.Draw();
+    shape.Draw();
 }
 
 }  // namespace klomb

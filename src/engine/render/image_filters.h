@@ -19,7 +19,9 @@ public:
     void Tint(const GlTexture& source, const GlTexture& mask, const Color& color, float gain);
 
 private:
-    void Fill(const GlTexture& source);
+    /// Runs the program in use over `shape`, the whole target unless told.
+    void Fill(const GlTexture& source, const GlGeometry& shape);
+    void Fill(const GlTexture& source) { Fill(source, _triangle); }
 
     GlGeometry _triangle;
     GlGeometry _pieces;  ///< of a picture left partly alone
